@@ -1,0 +1,27 @@
+#pragma once
+// The step after the animation loop: writes the frame list file and gives the encoding
+// window what it needs for the run. The window itself is shown by the caller.
+#include "encoding/ParametriCodifica.h"
+
+#include <QString>
+
+// The project values that the hand-off reads.
+struct DatiAvvioCodifica {
+    QString PercorsoOutput;
+    double TotaleFrame = 0;      // records of the list file
+    bool UsaJpg = false;
+    QString FrameRate;           // the frame-rate list's caption, e.g. "25"
+    int Durata = 0;              // frames the encoder is expected to make
+};
+
+struct ConsegnaCodifica {
+    ParametriCodifica Parametri;
+    QString PercorsoListaFrame;
+    bool ListaScritta = false;   // a list that cannot be written stops nothing
+    QString ErroreLista;
+};
+
+// The caption's leading decimal digits; 0 when it has none.
+int LeggiFrameRate(const QString& caption);
+
+ConsegnaCodifica AvviaCodifica(const DatiAvvioCodifica& dati);
