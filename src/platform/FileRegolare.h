@@ -1,0 +1,48 @@
+#pragma once
+// Opens a file for reading once, and only when it is a regular file: a pipe, a device, a socket
+// or a folder is refused at once (a pipe is opened without waiting for a writer), and whatever
+// is read afterwards comes from the very file that was checked, never from a second open by
+// path that a swap in between could send elsewhere.
+#include <QByteArray>
+#include <QString>
+
+enum class RifiutoFile {
+    Nessuno,
+    Mancante,     // no such file
+    NonUnFile,    // a folder, a device, a pipe, a socket
+    NonApribile,  // no permission, a read error: Errore says which
+    TroppoGrande, // larger than the caller's limit
+};
+
+class FileRegolare {
+public:
+    FileRegolare() = default;
+    ~FileRegolare();
+    FileRegolare(FileRegolare&& altro) noexcept;
+    FileRegolare& operator=(FileRegolare&& altro) noexcept;
+    FileRegolare(const FileRegolare&) = delete;
+    FileRegolare& operator=(const FileRegolare&) = delete;
+
+    // limiteByte < 0 sets no limit on the size.
+    static FileRegolare Apri(const QString& percorso, qint64 limiteByte = -1);
+
+    bool Aperto() const { return descrittore_ >= 0; }
+    RifiutoFile Rifiuto() const { return rifiuto_; }
+    // The system's reason for NonApribile (and for a failed read), in its own words.
+    const QString& Errore() const { return errore_; }
+    // The size fstat gave at the open.
+    qint64 Dimensione() const { return dimensione_; }
+    // Still owned by this object; it stays open until the object goes.
+    int Descrittore() const { return descrittore_; }
+
+    // Every byte from the start, up to the size of the open (a file that grew is cut there).
+    // False, with the reason in Errore, on a read error.
+    bool LeggiTutto(QByteArray& dati);
+    void Chiudi();
+
+private:
+    int descrittore_ = -1;
+    qint64 dimensione_ = 0;
+    RifiutoFile rifiuto_ = RifiutoFile::Nessuno;
+    QString errore_;
+};
