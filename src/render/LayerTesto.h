@@ -1,28 +1,33 @@
 #pragma once
 // A text layer as the renderers keep it between frames. A line at the length limit makes a
 // picture some hundred thousand pixels wide, of which a frame shows one canvas width: such a
-// picture is kept as packed tiles of columns, and only the tiles a frame shows are unpacked.
+// picture is never made whole. It is drawn a block of columns at a time, only where a frame
+// shows it, and the blocks of the last frames are kept for the next ones.
 #include "platform/Grafica.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 class LayerTesto {
 public:
-    // Pictures up to this width stay whole.
+    // Pictures up to this width are made whole.
     static constexpr int LarghezzaIntera = 8192;
+    // Draws the columns of colonne (as tall as the picture): premultiplied ARGB of that size.
+    using Disegnatore = std::function<QImage(const QRect& colonne)>;
 
     LayerTesto() = default;
     // Keeps the picture as it is.
     explicit LayerTesto(const QImage& immagine) : immagine_(immagine) {}
-    // Keeps the picture packed when it is wider than LarghezzaIntera, whole otherwise.
-    static LayerTesto Compatto(const QImage& immagine);
+    // A picture of that size drawn only where it is asked for; nothing is drawn here.
+    static LayerTesto SuRichiesta(QSize dimensione, Disegnatore disegna);
 
-    bool Nullo() const { return !tessere_ && immagine_.isNull(); }
-    bool Impacchettato() const { return tessere_ != nullptr; }
+    bool Nullo() const { return !blocchi_ && immagine_.isNull(); }
+    // Drawn a part at a time, never whole in memory.
+    bool Parziale() const { return blocchi_ != nullptr; }
     QSize Dimensione() const;
     int Larghezza() const { return Dimensione().width(); }
     int Altezza() const { return Dimensione().height(); }
@@ -30,20 +35,29 @@ public:
     // Changes whenever the picture does; copies share it.
     qint64 Chiave() const;
 
-    // The whole picture (unpacked anew when packed: as large as the picture itself).
+    // The whole picture (drawn whole when partial: as large as the picture itself).
     QImage Immagine() const;
     // The pixels of parte (within the picture), premultiplied ARGB.
     QImage Parte(const QRect& parte) const;
+    // Draws beforehand the pixels of parte, so that the Parte calls of a frame's threads find
+    // them drawn.
+    void Prepara(const QRect& parte) const;
 
+    // The same picture: the same pixels, or the same partial picture.
     bool operator==(const LayerTesto& altro) const;
 
 private:
-    struct Tessere;
+    struct Blocchi;
     QImage immagine_;
-    std::shared_ptr<const Tessere> tessere_;
+    std::shared_ptr<const Blocchi> blocchi_;
 };
 
-// DisegnaConMatrice for a layer. A packed layer drawn at its own size on whole pixels gives
-// only the part that lands on the device; drawn any other way it is unpacked whole first.
+// DisegnaConMatrice for a layer. A partial layer is drawn only where it lands on the device:
+// at its own size on whole pixels exactly that part; scaled or moved by a fraction of a pixel
+// that part with a margin of source pixels around it, so its edges are sampled as the whole
+// picture's would be.
 void DisegnaLayer(QPainter& grafica, const QRectF& destinazione, const LayerTesto& layer, const QRectF& sorgente,
                   const MatriceColore& matrice);
+// Draws beforehand the part of a partial layer that DisegnaLayer with these arguments would
+// draw; nothing for a whole one. Only reads the painter.
+void PreparaLayer(const QPainter& grafica, const QRectF& destinazione, const LayerTesto& layer, const QRectF& sorgente);
