@@ -31,6 +31,7 @@
 #include "platform/LetturaImmagini.h"
 #include "project/ImpostazioniGlobali.h"
 #include "project/PresetIntro.h"
+#include "project/Soccorso.h"
 #include "project/TabellaImmagini.h"
 #include "project/TabellaLingue.h"
 #include "project/TestiMessaggi.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The project file "ProgettoQuenvox.txt": every saved setting, one key line each, under
 // block-letter section banners. Written as version "2.3"; "2.0" and "2.2" files are read too.
+#include "platform/FileTesto.h"
 #include "project/ImpostazioniProgetto.h"
 
 #include <QString>
@@ -49,38 +50,13 @@ EsitoCaricamento CaricaProgetto(ImpostazioniProgetto& impostazioni,
 // is nothing to tell (a missing or empty file, a clean read).
 QString AvvisoCaricamento(const EsitoCaricamento& esito, const QString& percorso = PercorsoFileProgetto());
 
+// The project file's lines for these settings: the very bytes every save writes.
+ScrittoreTesto ContenutoProgetto(const ImpostazioniProgetto& impostazioni);
+
 // Writes every saved setting. False, with the reason in errore, when the file cannot be
 // written; an older file then stays as it was.
 bool SalvaProgetto(const ImpostazioniProgetto& impostazioni, QString* errore = nullptr,
                    const QString& percorso = PercorsoFileProgetto());
-
-// The end of the session (a logout, a shutdown) saves with nobody there to answer. A project
-// that could not be read at start is never saved over: the session goes beside it as
-// "ProgettoQuenvox.txt.nuovo", then ".nuovo2", ".nuovo3"..., never over an earlier session's
-// copy; when the project's folder cannot be written, the same names in the work folder, then in
-// the home folder, then in a folder of the user's alone in the system's temporary folder
-// ("quenvox-" and the user's number). A session saved apart is noted in the work folder (or,
-// when that cannot be written, in that temporary folder), for the next start to tell where it lies.
-struct EsitoSalvataggioSessione {
-    QString Percorso;      // where the session went; empty when it could go nowhere
-    bool DaParte = false;  // a copy apart, not the project file itself
-    QStringList Errori;    // each place that failed: the path and the system's reason
-};
-// giaUsato: the copy this same session made before (kept as its own, written again).
-EsitoSalvataggioSessione SalvaProgettoFineSessione(const ImpostazioniProgetto& impostazioni, bool progettoIlleggibile,
-                                                   const QString& giaUsato = QString(),
-                                                   const QString& percorso = PercorsoFileProgetto(),
-                                                   const QString& cartellaRiserva = QString());
-
-// The sessions saved apart that no start has told yet, oldest first: only the program's own
-// copies in the folders above that are still on disk. When a list cannot be used (not a file,
-// far too large), every such copy on disk as well.
-QStringList SessioniSalvateDaParte(const QString& cartellaRiserva = QString(),
-                                   const QString& progetto = PercorsoFileProgetto());
-// Told: they are not told again (the copies stay where they are). A list that cannot be used is
-// written anew in its place (unless a folder stands there).
-void SessioniSegnalate(const QStringList& percorsi, const QString& cartellaRiserva = QString(),
-                       const QString& progetto = PercorsoFileProgetto());
 
 // The two key readers: true when the line starts with the whole key; the value is the rest.
 bool LeggiCampoTesto(const QString& riga, const QString& chiave, QString& valore);

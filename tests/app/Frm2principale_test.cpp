@@ -11,6 +11,7 @@
 #include "encoding/ImpostazioniCodec.h"
 #include "project/ApplicaLingua.h"
 #include "project/FileProgetto.h"
+#include "project/Soccorso.h"
 #include "project/TestiMessaggi.h"
 
 #include <gtest/gtest.h>

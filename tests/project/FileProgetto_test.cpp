@@ -1,4 +1,5 @@
 #include "project/FileProgetto.h"
+#include "project/Soccorso.h"
 
 #include "common/CasaTemporanea.h"
 #include "common/LimiteFile.h"
