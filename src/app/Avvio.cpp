@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -108,11 +109,17 @@ Programma::Programma() {
     ImpostazioniGlobali.LinguaCorrente = LinguaInglese;
     ApplicaLinguaFinestre();
 
-    // A logout or a shutdown saves the project as closing the window does.
-    segnali = std::make_unique<SegnaliSessione>([this] {
-        ChiudiDialoghiAperti(*principale);
-        principale->ChiudiPerFineSessione([] { QCoreApplication::exit(0); });
-    });
+    // A logout or a shutdown saves the project at once, from its saved form, then closes the
+    // windows as closing the main window does.
+    segnali = std::make_unique<SegnaliSessione>(
+        [this] {
+            ChiudiDialoghiAperti(*principale);
+            principale->ChiudiPerFineSessione([] { QCoreApplication::exit(0); });
+        },
+        [forma = &principale->Forma()] {
+            const std::optional<EsitoSalvataggioSessione> esito = TForm2Principale::SalvaForma(*forma);
+            return !esito || !esito->Percorso.isEmpty();
+        });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, principale.get(),
                      [this](QSessionManager&) { principale->SalvaPerFineSessione(); });
     InstallaChiusure();

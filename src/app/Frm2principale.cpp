@@ -683,6 +683,8 @@ void TForm2Principale::AggiornaViste() {
     for (const Vista& v : viste_) v.Scrivi();
     AggiornaVisibilita();
     MostraDidascalieFisse();
+    // Every change reaches the model and then the views: the saved form follows it here.
+    AggiornaForma();
 }
 
 void TForm2Principale::MostraDidascalieFisse() {
@@ -781,6 +783,8 @@ void TForm2Principale::PrimaApertura() {
     caricamento_ = true;
     const EsitoElencoImmagini elenco = CaricaElencoImmagini(imp_.TabellaImmagini);
     const EsitoCaricamento esito = CaricaProgetto(imp_);
+    // Before the first form is made: a project that could not be read is never saved over.
+    if (esito.Illeggibile) erroreLetturaProgetto_ = esito.ErroreLettura;
     // In the language the project has just set.
     const QString avvisoElenco = elenco.Avviso(ImpostazioniGlobali.LinguaCorrente);
     CentraRidimensionaForm(this, LarghezzaFinestra, AltezzaFinestraStandard);
@@ -795,7 +799,6 @@ void TForm2Principale::PrimaApertura() {
     header_->SetORV_PannelloAttivo(1);
     MostraPaginaScheda(1);
     RichiediRendering();
-    if (esito.Illeggibile) erroreLetturaProgetto_ = esito.ErroreLettura;
     const QString avviso = AvvisoCaricamento(esito);
     if (!avviso.isEmpty()) SegnalaAvviso(avviso);
     if (!avvisoElenco.isEmpty()) SegnalaAvviso(avvisoElenco);
@@ -895,16 +898,27 @@ void TForm2Principale::SalvaPerFineSessione() {
 // The session's save: nobody is there to answer, so nothing is asked and nothing replaced
 // that the user did not agree to.
 void TForm2Principale::SalvaSenzaChiedere() {
-    const EsitoSalvataggioSessione esito =
-        SalvaProgettoFineSessione(imp_, !erroreLetturaProgetto_.isNull(), copiaSessione_);
-    for (const QString& errore : esito.Errori) std::fprintf(stderr, "Quenvox: %s\n", qPrintable(errore));
-    if (esito.Percorso.isEmpty()) {
+    AggiornaForma();
+    SalvaForma(forma_);
+}
+
+std::optional<EsitoSalvataggioSessione> TForm2Principale::SalvaForma(FormaSalvata& forma) {
+    bool giaFatto = false;
+    const std::optional<EsitoSalvataggioSessione> esito = forma.Salva(&giaFatto);
+    if (!esito || giaFatto) return esito;
+    for (const QString& errore : esito->Errori) std::fprintf(stderr, "Quenvox: %s\n", qPrintable(errore));
+    if (esito->Percorso.isEmpty()) {
         std::fprintf(stderr, "Quenvox: the project could not be saved anywhere\n");
-    } else if (esito.DaParte) {
-        copiaSessione_ = esito.Percorso;
+    } else if (esito->DaParte) {
         std::fprintf(stderr, "Quenvox: the project file could not be %s; the project is saved as %s\n",
-                     erroreLetturaProgetto_.isNull() ? "written" : "read at start", qPrintable(esito.Percorso));
+                     forma.ProgettoIlleggibile() ? "read at start" : "written", qPrintable(esito->Percorso));
     }
+    return esito;
+}
+
+void TForm2Principale::AggiornaForma() {
+    if (!aperta_ || caricamento_) return;
+    forma_.Aggiorna(ContenutoProgetto(imp_), PercorsoFileProgetto(), CartellaLavoro, !erroreLetturaProgetto_.isNull());
 }
 
 bool TForm2Principale::SalvaAllaChiusura() {
@@ -935,7 +949,12 @@ bool TForm2Principale::SalvaAllaChiusura() {
 
 bool TForm2Principale::SalvaAllaFineSessione() {
     LeggiViste();
-    SalvaSenzaChiedere();
+    AggiornaForma();
+    const std::optional<EsitoSalvataggioSessione> esito = SalvaForma(forma_);
+    // Nowhere at all: said while a window can still show it, before the program ends.
+    if (esito && esito->Percorso.isEmpty() && porta_)
+        porta_->Messaggio(ImpostazioniGlobali.LinguaCorrente, MessaggioErrore,
+                          TestoMessaggio(VoceMessaggio::SessioneNonSalvata).arg(esito->Errori.join(QLatin1Char('\n'))));
     return true;
 }
 
@@ -961,10 +980,12 @@ void TForm2Principale::closeEvent(QCloseEvent* e) {
         return;
     }
     // Accepted here, not through the dialog's own close (which would reject and come back).
-    if (SalvaAllaChiusura())
+    if (SalvaAllaChiusura()) {
         e->accept();
-    else
+        forma_.Chiudi();  // saved as the user said: nothing is left for the end of the session
+    } else {
         e->ignore();
+    }
     if (fineSessione_ && allaFineSessione_) std::exchange(allaFineSessione_, {})();
 }
 

@@ -7,6 +7,7 @@
 // the window (dialogs, configuration, codec and encoding windows) goes through the port.
 #include "project/ApplicaLingua.h"
 #include "project/FileProgetto.h"
+#include "project/FormaSalvata.h"
 #include "project/ImpostazioniProgetto.h"
 #include "project/StiliTesto.h"
 #include "render/ContestoRendering.h"
@@ -74,6 +75,12 @@ public:
     void ChiudiPerFineSessione(std::function<void()> fatto);
     // The session manager asks for the work to be saved; the window stays open.
     void SalvaPerFineSessione();
+    // The project's saved form, current from the first show to the close, for the end of the
+    // session to write from a thread of its own.
+    FormaSalvata& Forma() { return forma_; }
+    // Writes the form as the end of the session does and tells stderr where it went; touches
+    // no window, so any thread may call it. Nothing when there was nothing to save.
+    static std::optional<EsitoSalvataggioSessione> SalvaForma(FormaSalvata& forma);
 
     // HostRendering
     bool AnimaSelezionato() const override;
@@ -185,6 +192,7 @@ private:
 
     bool SalvaAllaChiusura();
     void SalvaSenzaChiedere();
+    void AggiornaForma();
     bool SalvaAllaFineSessione();
 
     ImpostazioniProgetto imp_;
@@ -210,8 +218,7 @@ private:
     QString erroreLetturaProgetto_;
     bool fineSessione_ = false;
     std::function<void()> allaFineSessione_;
-    // The copy apart that this session's end wrote, written again by a later end.
-    QString copiaSessione_;
+    FormaSalvata forma_;
     QStringList testiTagliati_;  // cut texts not told yet
 
     template <class T>

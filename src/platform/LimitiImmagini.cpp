@@ -48,4 +48,3 @@ FineLettura Scadenza::Controlla() const {
 
 void InterrompiLettureImmagini() noexcept { interrotte.store(true, std::memory_order_relaxed); }
 void RiprendiLettureImmagini() noexcept { interrotte.store(false, std::memory_order_relaxed); }
-bool LettureImmaginiInterrotte() noexcept { return interrotte.load(std::memory_order_relaxed); }

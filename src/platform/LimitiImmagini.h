@@ -51,4 +51,3 @@ private:
 // way stops at its next check, and every read begun later stops at once, until resumed.
 void InterrompiLettureImmagini() noexcept;
 void RiprendiLettureImmagini() noexcept;
-bool LettureImmaginiInterrotte() noexcept;

@@ -51,6 +51,7 @@ enum class VoceMessaggio {
     ElencoImmaginiTroppoGrande, // %1 file, %2 its size in MB
     ElencoImmaginiNonFile,      // %1 file: a folder, a pipe or a device in its place
     SessioniSalvateDaParte,     // %1 the copies, one a line
+    SessioneNonSalvata,         // %1 each place tried, with the reason, one a line
     TestoTagliato,              // %1 the start of the text, %2 its length, %3 what the box holds
 
     // Fixed captions of the windows that the language table does not give.

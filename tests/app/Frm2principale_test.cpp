@@ -178,6 +178,28 @@ TEST(Frm2principale, ClosedAndOpenedAgainHoldsTheSameSettings) {
     EXPECT_TRUE(dopo == prima);
 }
 
+// The form the end of the session writes from a thread of its own follows each gesture at once,
+// is the very bytes the close writes, and is gone once the close has saved.
+TEST(Frm2principale, TheSavedFormFollowsEachGestureAndIsWhatTheCloseWrites) {
+    BancoFinestra b;
+    const auto leggi = [] {
+        QFile f(PercorsoFileProgetto());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto* durata = b.W<ORV_2016_SpinNumber>("ProgettoDurata");
+    durata->SetORV_Valore(42);
+    durata->OnCambiamentoValore(durata);
+    const std::optional<EsitoSalvataggioSessione> esito = b.f->Forma().Salva();  // as the session's thread saves
+    ASSERT_TRUE(esito.has_value());
+    EXPECT_EQ(esito->Percorso, PercorsoFileProgetto());
+    const QByteArray forma = leggi();
+    EXPECT_TRUE(forma.contains("Durata          : 42\r\n"));
+    QFile::remove(PercorsoFileProgetto());
+    ASSERT_TRUE(b.f->close());
+    EXPECT_EQ(leggi(), forma);
+    EXPECT_FALSE(b.f->Forma().Salva().has_value());
+}
+
 TEST(Frm2principale, AFailedSaveIsShownAndTheUserChoosesToStayOrClose) {
     BancoFinestra b;
     // A folder where the project file should go: the file cannot be written.

@@ -1,5 +1,5 @@
 // The end of the session reaching a picture read: the read is given up at its next check, so the
-// save on the event loop never waits for it, and reads go on once the save has run.
+// end reaches the event loop without waiting for it, and reads go on once the loop has taken it.
 #include "app/SegnaliSessione.h"
 
 #include "common/Attesa.h"
@@ -17,29 +17,30 @@
 
 namespace {
 
-TEST(LettureInterrotte, ASigtermStopsPictureReadsUntilTheSaveHasRun) {
+bool Interrotta(const QString& percorso) { return LeggiImmagine(percorso).Rifiuto == RifiutoImmagine::Interrotta; }
+
+TEST(LettureInterrotte, ASigtermStopsPictureReadsUntilTheEventLoopTakesTheEnd) {
     CasaTemporanea casa;
     const QString percorso = casa.Sotto("a.png");
     ASSERT_TRUE(bombe::Scrivi(percorso, bombe::Png(64, 48)));
-    bool salvato = false;
-    bool interrottaAlSalvataggio = true;
+    bool chiamata = false;
+    bool interrottaAllaFine = true;
     {
         SegnaliSessione segnali([&] {
-            salvato = true;
-            interrottaAlSalvataggio = LettureImmaginiInterrotte();
+            chiamata = true;
+            interrottaAllaFine = Interrotta(percorso);
         });
-        ASSERT_FALSE(LettureImmaginiInterrotte());
+        ASSERT_TRUE(LeggiImmagine(percorso).Letta());
         ::kill(::getpid(), SIGTERM);
-        // The handler alone, before the event loop has seen the signal.
-        const bool fermate = AttendiChe([] { return LettureImmaginiInterrotte(); });
-        EXPECT_TRUE(fermate);
-        if (fermate && !salvato) {
-            EXPECT_EQ(LeggiImmagine(percorso).Rifiuto, RifiutoImmagine::Interrotta);
-        }
-        ASSERT_TRUE(AttendiChe([&] { return salvato; }));
+        // The handler alone, before the event loop has seen the signal: waited for without the
+        // events, so the end cannot come meanwhile.
+        QDeadlineTimer limite(LimiteAttesaMs);
+        while (!Interrotta(percorso) && !limite.hasExpired()) std::this_thread::yield();
+        EXPECT_FALSE(chiamata);
+        EXPECT_TRUE(Interrotta(percorso));
+        ASSERT_TRUE(AttendiChe([&] { return chiamata; }));
     }
-    EXPECT_FALSE(interrottaAlSalvataggio);
-    EXPECT_FALSE(LettureImmaginiInterrotte());
+    EXPECT_FALSE(interrottaAllaFine);
     EXPECT_TRUE(LeggiImmagine(percorso).Letta());
 }
 
@@ -55,10 +56,9 @@ TEST(LettureInterrotte, ASignalNotYetHandledDiesWithItsObject) {
         ::kill(::getpid(), SIGTERM);
         // Waited for without the events, so its call never comes.
         QDeadlineTimer limite(LimiteAttesaMs);
-        while (!LettureImmaginiInterrotte() && !limite.hasExpired()) std::this_thread::yield();
-        ASSERT_TRUE(LettureImmaginiInterrotte());
+        while (!Interrotta(percorso) && !limite.hasExpired()) std::this_thread::yield();
+        ASSERT_TRUE(Interrotta(percorso));
     }
-    EXPECT_FALSE(LettureImmaginiInterrotte());
     EXPECT_TRUE(LeggiImmagine(percorso).Letta());
     int chiamate = 0;
     SegnaliSessione seguente([&] { ++chiamate; });

@@ -239,15 +239,15 @@ TEST(SalvataggioSessione, UnwritableProjectFolderSendsTheSessionToTheWorkFolder)
         QString cartella;
         QString copia;
         {
+            // Before the program, so that the session's own thread, which saves, starts held to them too.
+            auto permessi = std::make_unique<PermessiOrdinari>();
             Programma programma;
             cartella = PercorsoOutputPredefinito;
             copia = CartellaLavoro + "/ProgettoQuenvox.txt.nuovo";
-            std::unique_ptr<PermessiOrdinari> permessi;
             bool saltato = false;
             QString motivoPermessi;
             ASSERT_TRUE(Sessione(programma, [&] {
                 if (c.solaLettura) {
-                    permessi = std::make_unique<PermessiOrdinari>();
                     motivoPermessi = permessi->Motivo();
                     ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0555), 0);
                     // Still writable: neither a user's nor root's permissions could be taken away.
@@ -299,15 +299,15 @@ TEST(SalvataggioSessione, NoWritableFolderOfTheProgramsSendsTheSessionHomeOrToTh
         QStringList bloccate;
         QString copia;
         {
+            // Before the program, so that the session's own thread, which saves, starts held to them too.
+            auto permessi = std::make_unique<PermessiOrdinari>();
             Programma programma;
             bloccate = {PercorsoOutputPredefinito, CartellaLavoro};
             if (casaBloccata) bloccate << QDir::homePath();
             copia = casaBloccata ? casa.Sotto("tmp/quenvox-%1/ProgettoQuenvox.txt.nuovo").arg(::geteuid())
                                  : casa.Sotto("ProgettoQuenvox.txt.nuovo");
-            std::unique_ptr<PermessiOrdinari> permessi;
             QString saltato;
             ASSERT_TRUE(Sessione(programma, [&] {
-                permessi = std::make_unique<PermessiOrdinari>();
                 for (const QString& cartella : bloccate) {
                     ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0555), 0);
                     QFile prova(cartella + "/prova");
