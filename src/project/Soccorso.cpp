@@ -29,25 +29,48 @@ QString Riserva(const QString& cartella) { return QDir::cleanPath(cartella.isEmp
 // A list of a few paths: anything larger is not ours.
 constexpr qint64 kLimiteFileSessioni = 1024 * 1024;
 
-// The last place for a rescue, when every folder of the user's own is read-only or full: a folder
-// of the user's alone in the system's temporary folder, which a logout leaves as it is (unlike the
-// runtime folder, which it empties). Made only when asked; empty, with the reason, when it cannot
-// be made or is not the user's alone (another user made it first, or a link stands there).
+QString NomePrivata() { return QStringLiteral("quenvox-") + QString::number(::geteuid()); }
+
+// A folder of the user's alone: a folder itself (no link), the user's own, closed to everyone else.
+bool DellUtenteSolo(const QString& cartella)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(cartella).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// The user's folders in the system's temporary folder, where the last rescues go, which a logout
+// leaves as they are (unlike the runtime folder, which it empties): the fixed name first, then
+// the fresh ones made when another user or a link held it, found by their owner and mode.
+QStringList CartelleTemporanee()
+{
+    const QDir base(CartellaTemporaneaDiSistema());
+    QStringList nostre;
+    const QString fissa = base.filePath(NomePrivata());
+    if (DellUtenteSolo(fissa)) nostre << fissa;
+    const QStringList fresche = base.entryList({NomePrivata() + QStringLiteral("-??????")},
+                                               QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& nome : fresche)
+        if (DellUtenteSolo(base.filePath(nome))) nostre << base.filePath(nome);
+    return nostre;
+}
+
+// The last place for a rescue, when every folder of the user's own is read-only or full: the
+// first of the folders above. Made only when asked: under the fixed name, or, when anything
+// holds it (a link, a file, a folder of another user or open to others: any user may make it
+// first), under a fresh name nobody can take first. Empty, with the reason, when none can be made.
 QString CartellaTemporanea(bool crea, QString* errore = nullptr)
 {
-    const QString cartella =
-        QDir::cleanPath(QDir::tempPath() + QStringLiteral("/quenvox-") + QString::number(::geteuid()));
-    const QByteArray nome = QFile::encodeName(cartella);
-    const auto rifiuta = [&](const QString& motivo) {
-        if (errore) *errore = QStringLiteral("%1: %2").arg(cartella, motivo);
-        return QString();
-    };
-    if (crea && ::mkdir(nome.constData(), 0700) != 0 && errno != EEXIST) return rifiuta(qt_error_string(errno));
-    struct stat info {};
-    if (::lstat(nome.constData(), &info) != 0) return rifiuta(qt_error_string(errno));
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
-        return rifiuta(QStringLiteral("not a folder of this user's alone"));
-    return cartella;
+    const QStringList nostre = CartelleTemporanee();
+    if (!nostre.isEmpty()) return nostre.first();
+    if (!crea) return {};
+    const QString fissa = QDir(CartellaTemporaneaDiSistema()).filePath(NomePrivata());
+    if (::mkdir(QFile::encodeName(fissa).constData(), 0700) == 0 && DellUtenteSolo(fissa)) return fissa;
+    QByteArray modello = QFile::encodeName(fissa + QStringLiteral("-XXXXXX"));
+    if (::mkdtemp(modello.data()) != nullptr && DellUtenteSolo(QFile::decodeName(modello)))
+        return QFile::decodeName(modello);
+    if (errore) *errore = QStringLiteral("%1: %2").arg(QFile::decodeName(modello), qt_error_string(errno));
+    return {};
 }
 
 // The folders a rescue may lie in, clean, in the order they are tried: beside the project, the
@@ -55,8 +78,8 @@ QString CartellaTemporanea(bool crea, QString* errore = nullptr)
 QStringList CartelleSessione(const QString& progetto, const QString& cartellaRiserva)
 {
     QStringList cartelle;
-    for (const QString& c : {QFileInfo(progetto).absolutePath(), Riserva(cartellaRiserva), QDir::homePath(),
-                             CartellaTemporanea(false)}) {
+    for (const QString& c : QStringList{QFileInfo(progetto).absolutePath(), Riserva(cartellaRiserva), QDir::homePath()} +
+                                CartelleTemporanee()) {
         const QString pulita = QDir::cleanPath(c);
         if (!c.isEmpty() && !cartelle.contains(pulita)) cartelle << pulita;
     }
@@ -86,13 +109,13 @@ bool CopiaNostra(const QString& percorso, const QStringList* cartelle)
     return !info.isSymLink() && FileRegolare::Apri(percorso).Aperto();
 }
 
-// The lists of rescues not told yet: the work folder's, and the temporary folder's when a rescue
+// The lists of rescues not told yet: the work folder's, and the temporary folders' when a rescue
 // could not note itself in the work folder.
 QStringList CartelleListe(const QString& cartellaRiserva)
 {
     QStringList cartelle = {Riserva(cartellaRiserva)};
-    const QString temporanea = CartellaTemporanea(false);
-    if (!temporanea.isEmpty() && !cartelle.contains(temporanea)) cartelle << temporanea;
+    for (const QString& temporanea : CartelleTemporanee())
+        if (!cartelle.contains(temporanea)) cartelle << temporanea;
     return cartelle;
 }
 
@@ -211,6 +234,13 @@ bool SalvaSottoNomeLibero(const ScrittoreTesto& contenuto, const QString& base, 
 }
 
 }  // namespace
+
+QString CartellaTemporaneaDiSistema()
+{
+    const QString tmpdir = qEnvironmentVariable("TMPDIR");
+    if (QDir::isAbsolutePath(tmpdir) && QFileInfo(tmpdir).isDir()) return QDir::cleanPath(tmpdir);
+    return QStringLiteral("/tmp");
+}
 
 EsitoSalvataggioSessione SalvaSessione(const ScrittoreTesto& contenuto, bool progettoIlleggibile, const QString& giaUsato,
                                       const QString& percorso, const QString& cartellaRiserva)

@@ -11,7 +11,7 @@
 // "ProgettoQuenvox.txt.nuovo", then ".nuovo2", ".nuovo3"..., never over an earlier session's
 // copy; when the project's folder cannot be written, the same names in the work folder, then in
 // the home folder, then in a folder of the user's alone in the system's temporary folder
-// ("quenvox-" and the user's number). A session saved apart is noted in the work folder (or,
+// ("quenvox-" and the user's number, or a fresh name after it when that one is taken). A session saved apart is noted in the work folder (or,
 // when that cannot be written, in that temporary folder), for the next start to tell where it lies.
 struct EsitoSalvataggioSessione {
     QString Percorso;      // where the session went; empty when it could go nowhere
@@ -27,6 +27,10 @@ EsitoSalvataggioSessione SalvaProgettoFineSessione(const ImpostazioniProgetto& i
                                                    const QString& giaUsato = QString(),
                                                    const QString& percorso = PercorsoFileProgetto(),
                                                    const QString& cartellaRiserva = QString());
+
+// The system's temporary folder: TMPDIR when it names a folder by its whole path; otherwise
+// (unset, empty, relative, not a folder) "/tmp".
+QString CartellaTemporaneaDiSistema();
 
 // The sessions saved apart that no start has told yet, oldest first: only the program's own
 // copies in the folders above that are still on disk. When a list cannot be used (not a file,

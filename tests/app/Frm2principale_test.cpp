@@ -1,4 +1,6 @@
 #include "app/BancoFinestra.h"
+#include "common/LimiteFile.h"
+#include "common/VariabiliAmbiente.h"
 #include "controls/Orv_2016_button.h"
 #include "controls/Orv_2016_check.h"
 #include "controls/Orv_2016_label.h"
@@ -198,6 +200,30 @@ TEST(Frm2principale, TheSavedFormFollowsEachGestureAndIsWhatTheCloseWrites) {
     ASSERT_TRUE(b.f->close());
     EXPECT_EQ(leggi(), forma);
     EXPECT_FALSE(b.f->Forma().Salva().has_value());
+}
+
+// The end of the session that can keep the project nowhere (every write fails, as on a full
+// disk, in every folder the rescue tries) says so in the box before the program ends, in the
+// interface language, with each place and its reason.
+TEST(Frm2principale, ASessionKeptNowhereIsToldBeforeTheEnd) {
+    BancoFinestra b;
+    VariabiliAmbiente ambiente;
+    ambiente.Imposta("TMPDIR", QFile::encodeName(b.casa.Sotto(QStringLiteral("tmp"))));
+    QDir().mkpath(b.casa.Sotto(QStringLiteral("tmp")));
+    b.porta.Messaggi.clear();
+    bool finita = false;
+    {
+        LimiteFile limite(64);
+        ASSERT_TRUE(limite.Attivo());
+        b.f->ChiudiPerFineSessione([&] { finita = true; });
+    }
+    EXPECT_TRUE(finita);
+    EXPECT_FALSE(b.f->isVisible());
+    ASSERT_EQ(b.porta.Messaggi.size(), 1);
+    const QString atteso = TestoMessaggio(VoceMessaggio::SessioneNonSalvata, ImpostazioniGlobali.LinguaCorrente);
+    EXPECT_TRUE(b.porta.Messaggi[0].startsWith("1: " + atteso.left(atteso.indexOf('%'))))
+        << b.porta.Messaggi[0].toStdString();
+    EXPECT_TRUE(b.porta.Messaggi[0].contains(PercorsoFileProgetto() + ": ")) << b.porta.Messaggi[0].toStdString();
 }
 
 TEST(Frm2principale, AFailedSaveIsShownAndTheUserChoosesToStayOrClose) {

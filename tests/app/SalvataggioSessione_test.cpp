@@ -291,11 +291,25 @@ TEST(SalvataggioSessione, UnwritableProjectFolderSendsTheSessionToTheWorkFolder)
 
 // The project's folder and the work folder both read-only (as full ones refuse a copy too): the
 // session goes to the home folder, or, when that is read-only as well, to a folder of the user's
-// alone in the system's temporary folder; the next start names it like any rescue.
+// alone in the system's temporary folder, a fresh one when another user took that folder's name
+// first; the next start names it like any rescue.
 TEST(SalvataggioSessione, NoWritableFolderOfTheProgramsSendsTheSessionHomeOrToTheTemporaryFolder) {
-    for (const bool casaBloccata : {false, true}) {
-        SCOPED_TRACE(casaBloccata ? "the home folder read-only too" : "the home folder writable");
+    const struct {
+        const char* nome;
+        bool casaBloccata;
+        bool nomeOccupato;  // the private folder's name taken by a folder open to all
+    } casi[] = {{"the home folder writable", false, false},
+                {"the home folder read-only too", true, false},
+                {"the private folder's name taken", true, true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const bool casaBloccata = c.casaBloccata;
         CasaProgramma casa;
+        const QString privata = casa.Sotto("tmp/quenvox-%1").arg(::geteuid());
+        if (c.nomeOccupato) {
+            ASSERT_TRUE(QDir().mkpath(privata));
+            ASSERT_EQ(::chmod(QFile::encodeName(privata).constData(), 0777), 0);
+        }
         QStringList bloccate;
         QString copia;
         {
@@ -304,8 +318,7 @@ TEST(SalvataggioSessione, NoWritableFolderOfTheProgramsSendsTheSessionHomeOrToTh
             Programma programma;
             bloccate = {PercorsoOutputPredefinito, CartellaLavoro};
             if (casaBloccata) bloccate << QDir::homePath();
-            copia = casaBloccata ? casa.Sotto("tmp/quenvox-%1/ProgettoQuenvox.txt.nuovo").arg(::geteuid())
-                                 : casa.Sotto("ProgettoQuenvox.txt.nuovo");
+            copia = casaBloccata ? privata + "/ProgettoQuenvox.txt.nuovo" : casa.Sotto("ProgettoQuenvox.txt.nuovo");
             QString saltato;
             ASSERT_TRUE(Sessione(programma, [&] {
                 for (const QString& cartella : bloccate) {
@@ -322,6 +335,12 @@ TEST(SalvataggioSessione, NoWritableFolderOfTheProgramsSendsTheSessionHomeOrToTh
             permessi.reset();
             for (const QString& cartella : bloccate) ::chmod(QFile::encodeName(cartella).constData(), 0755);
             if (!saltato.isEmpty()) GTEST_SKIP() << "a read-only folder stays writable here: " << saltato.toStdString();
+        }
+        if (c.nomeOccupato) {
+            const QStringList fresche = QDir(casa.Sotto("tmp")).entryList({QFileInfo(privata).fileName() + "-*"}, QDir::Dirs);
+            ASSERT_EQ(fresche.size(), 1);
+            copia = casa.Sotto("tmp/" + fresche[0] + "/ProgettoQuenvox.txt.nuovo");
+            EXPECT_TRUE(QDir(privata).entryList({"ProgettoQuenvox.txt.nuovo*"}, QDir::AllEntries | QDir::System).isEmpty());
         }
         EXPECT_TRUE(Contenuto(copia).contains(RigaDimensione(166))) << copia.toStdString();
         Messaggi messaggi;

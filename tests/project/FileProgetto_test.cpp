@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -976,41 +977,108 @@ TEST_F(FileProgetto, ASessionIsKeptWhenNoFolderOfTheUsersOwnCanBeWritten) {
     EXPECT_TRUE(QFileInfo::exists(inTemporanea.Percorso));
 }
 
-// Under the private folder's name a folder others may enter, a link or a file is never used: the
-// session then fails with the reason rather than go where another user could read or swap it.
+// Under the private folder's name another user's folder (closed to all but its owner), a folder
+// others may enter, a link or a file is never used: any user may make that name first in a shared
+// temporary folder. The session then goes to a fresh folder of the user's alone, of a name nobody
+// could take first, found again by its owner and mode: the next start names the copy, and the
+// next rescue goes there too. Planted folders of the fresh names' form that are not the user's
+// alone are passed over alike.
 TEST_F(FileProgetto, APrivateFolderThatIsNotTheUsersAloneIsNeverUsed) {
+    // Root can give a folder away; no one else can, and then that case is left out.
+    const auto DiUnAltro = [](const QString& cartella) {
+        return ::mkdir(QFile::encodeName(cartella).constData(), 0700) == 0 &&
+               ::chown(QFile::encodeName(cartella).constData(), 65534, 65534) == 0;
+    };
+    const bool root = ::geteuid() == 0;
     const struct {
         const char* nome;
         std::function<void()> crea;
+        bool soloRoot;
     } casi[] = {
+        {"another user's folder", [&] { ASSERT_TRUE(DiUnAltro(Privata())); }, true},
         {"a folder others may enter", [&] {
              ASSERT_TRUE(QDir().mkpath(Privata()));
              ASSERT_EQ(::chmod(QFile::encodeName(Privata()).constData(), 0755), 0);
-         }},
+         }, false},
+        {"a folder open to all", [&] {
+             ASSERT_TRUE(QDir().mkpath(Privata()));
+             ASSERT_EQ(::chmod(QFile::encodeName(Privata()).constData(), 0777), 0);
+         }, false},
         {"a link to a folder of the user's", [&] {
              ASSERT_EQ(::mkdir(QFile::encodeName(casa.Sotto("altra")).constData(), 0700), 0);
              ASSERT_TRUE(QFile::link(casa.Sotto("altra"), Privata()));
-         }},
-        {"a file", [&] { ScriviFile(Privata(), "x"); }},
+         }, false},
+        {"a file", [&] { ScriviFile(Privata(), "x"); }, false},
     };
     const QString progetto = casa.Sotto("progetto/ProgettoQuenvox.txt");
     const QString riserva = casa.Sotto("lavoro");
     ScriviFile(casa.Sotto("progetto"), "un file");
     ScriviFile(riserva, "un file");
     qputenv("HOME", QFile::encodeName(riserva));
+    // Of the fresh names' form, but not the user's alone: one open to others, one of another
+    // user's (root only), a link to a folder of the user's.
+    const QString piantate[] = {Privata() + "-aaaaaa", Privata() + "-bbbbbb", Privata() + "-cccccc"};
+    ASSERT_EQ(::mkdir(QFile::encodeName(piantate[0]).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(piantate[0]).constData(), 0777), 0);
+    if (root) {
+        ASSERT_TRUE(DiUnAltro(piantate[1]));
+    }
+    ASSERT_EQ(::mkdir(QFile::encodeName(casa.Sotto("mia")).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::link(casa.Sotto("mia"), piantate[2]));
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
+        if (c.soloRoot && !root) continue;
         c.crea();
         ImpostazioniProgetto imp;
+        imp.FontSize = 141;
         const EsitoSalvataggioSessione e = SalvaProgettoFineSessione(imp, false, QString(), progetto, riserva);
-        EXPECT_TRUE(e.Percorso.isEmpty()) << e.Percorso.toStdString();
-        ASSERT_FALSE(e.Errori.isEmpty());
-        EXPECT_TRUE(e.Errori.last().startsWith(Privata() + ": ")) << e.Errori.join("\n").toStdString();
+        const QFileInfo fresca(QFileInfo(e.Percorso).absolutePath());
+        EXPECT_EQ(fresca.dir().path(), Temporanea()) << e.Percorso.toStdString();
+        EXPECT_TRUE(fresca.fileName().startsWith(QFileInfo(Privata()).fileName() + "-")) << e.Percorso.toStdString();
+        for (const QString& p : piantate) EXPECT_NE(fresca.filePath().toStdString(), p.toStdString());
+        EXPECT_TRUE(ContieneDimensione(e.Percorso, 141)) << e.Errori.join("\n").toStdString();
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(fresca.filePath()).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
         EXPECT_TRUE(CopieIn(Privata()).isEmpty());
         EXPECT_TRUE(CopieIn(casa.Sotto("altra")).isEmpty());
-        EXPECT_TRUE(SessioniSalvateDaParte(riserva, progetto).isEmpty());
+        EXPECT_TRUE(CopieIn(casa.Sotto("mia")).isEmpty());
+        // The next start names it; the next rescue finds the same folder.
+        EXPECT_EQ(SessioniSalvateDaParte(riserva, progetto), QStringList{e.Percorso});
+        const EsitoSalvataggioSessione seconda = SalvaProgettoFineSessione(imp, false, QString(), progetto, riserva);
+        EXPECT_EQ(QFileInfo(seconda.Percorso).absolutePath(), fresca.filePath());
+        EXPECT_EQ(SessioniSalvateDaParte(riserva, progetto), (QStringList{e.Percorso, seconda.Percorso}));
         QFile::remove(Privata());
         QDir(Privata()).removeRecursively();
+        QDir(fresca.filePath()).removeRecursively();
+    }
+}
+
+// The system's temporary folder is TMPDIR only when that names a folder by its whole path; unset,
+// empty, relative or not a folder, it is "/tmp", so a rescue never goes to the root's own folder.
+TEST_F(FileProgetto, AnUnusableTmpdirMeansTheSystemsTemporaryFolder) {
+    ScriviFile(casa.Sotto("un file"), "x");
+    const struct {
+        const char* nome;
+        std::optional<QByteArray> valore;
+        QString atteso;
+    } casi[] = {
+        {"unset", std::nullopt, "/tmp"},
+        {"empty", QByteArray(), "/tmp"},
+        {"relative", "tmp", "/tmp"},
+        {"missing", QFile::encodeName(casa.Sotto("manca")), "/tmp"},
+        {"a file", QFile::encodeName(casa.Sotto("un file")), "/tmp"},
+        {"a folder", QFile::encodeName(Temporanea() + "//"), Temporanea()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.valore)
+            qputenv("TMPDIR", *c.valore);
+        else
+            qunsetenv("TMPDIR");
+        EXPECT_EQ(CartellaTemporaneaDiSistema().toStdString(), c.atteso.toStdString());
     }
 }
 
