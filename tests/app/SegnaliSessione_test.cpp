@@ -112,6 +112,7 @@ struct Corsa {
     qint64 gruppo = 0;
     qint64 salvatoMs = -1;  // from the signal to the project on disk
     qint64 finitoMs = -1;   // from the signal to the end of the process
+    int restanti = -1;      // processes of the encoder's group still alive after the end
     QProcess::ExitStatus stato = QProcess::CrashExit;
     int codice = -1;
     QByteArray uscita;
@@ -170,6 +171,8 @@ Corsa Corri(const char* modo) {
         }
     }
     if (corsa.salvatoMs < 0 && ProgettoSalvato(corsa.progetto)) corsa.salvatoMs = corsa.finitoMs;
+    // Before the guard below stops whatever is left.
+    if (corsa.gruppo > 0) corsa.restanti = AttendiGruppoVuoto(corsa.gruppo);
     corsa.stato = figlio.exitStatus();
     corsa.codice = figlio.exitCode();
     corsa.uscita += figlio.readAll();
@@ -193,7 +196,7 @@ TEST(SegnaliSessione, AWindowThreadHeldBusyNeitherDelaysTheSaveNorTheEnd) {
         EXPECT_EQ(corsa.codice, 0);
         if (std::string(modo) == "codifica") {
             ASSERT_GT(corsa.gruppo, 0) << corsa.uscita.toStdString();
-            EXPECT_EQ(AttendiGruppoVuoto(corsa.gruppo), 0);
+            EXPECT_EQ(corsa.restanti, 0);
         }
     }
 }
