@@ -74,7 +74,7 @@ QString CartellaTemporanea(bool crea, QString* errore = nullptr)
 }
 
 // The folders a rescue may lie in, clean, in the order they are tried: beside the project, the
-// work folder, the home folder, then the temporary one when it is there.
+// work folder, the home folder, then the temporary ones that are there.
 QStringList CartelleSessione(const QString& progetto, const QString& cartellaRiserva)
 {
     QStringList cartelle;

@@ -11,8 +11,9 @@
 // "ProgettoQuenvox.txt.nuovo", then ".nuovo2", ".nuovo3"..., never over an earlier session's
 // copy; when the project's folder cannot be written, the same names in the work folder, then in
 // the home folder, then in a folder of the user's alone in the system's temporary folder
-// ("quenvox-" and the user's number, or a fresh name after it when that one is taken). A session saved apart is noted in the work folder (or,
-// when that cannot be written, in that temporary folder), for the next start to tell where it lies.
+// ("quenvox-" and the user's number, or that and a fresh suffix when anything else holds the
+// name). A session saved apart is noted in the work folder (or, when that cannot be written, in
+// that temporary folder), for the next start to tell where it lies.
 struct EsitoSalvataggioSessione {
     QString Percorso;      // where the session went; empty when it could go nowhere
     bool DaParte = false;  // a copy apart, not the project file itself
