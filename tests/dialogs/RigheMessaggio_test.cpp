@@ -13,9 +13,10 @@ const QString A25 = QString(25, QLatin1Char('a'));
 
 }  // namespace
 
-// Where a line breaks: at spaces; a word wider than the line after a "/", a name wider than the
-// line alone after a "_", "-" or "."; between two characters only inside a piece wider than
-// the line. Every character is kept and no line is wider than its place.
+// Where a line breaks: at spaces; a word wider than the line between its names, after a "/" or
+// before it when only that keeps a name whole; a name wider than the line alone after a "_", "-"
+// or "."; between two characters only inside a piece wider than the line. Every character is
+// kept and no line is wider than its place.
 TEST(AvvolgiTesto, PathsBreakBetweenNamesNeverInsideOne) {
     const struct {
         const char* nome;
@@ -42,6 +43,11 @@ TEST(AvvolgiTesto, PathsBreakBetweenNamesNeverInsideOne) {
          {"/a/", "aaaaaaaaaa", "aaaaaaaaaa", "aaaaa/b"}},
         {"a long word without a break", "x " + A25, 10, {"x", "aaaaaaaaaa", "aaaaaaaaaa", "aaaaa"}},
         {"words after the path go on", "/uno/due/tre/quattro ok", 9, {"/uno/due/", "tre/", "quattro", "ok"}},
+        {"a name that fits a line alone is not cut to end a half-full one", "/aaaaaaaa/bbbb_cccc", 15,
+         {"/aaaaaaaa/", "bbbb_cccc"}},
+        {"nor when only its slash is too many", "/aaaaaaaa/bbbb_cccccccccc/dd", 15,
+         {"/aaaaaaaa/", "bbbb_cccccccccc", "/dd"}},
+        {"a slash too many on a narrow line", "/aaaaaaa/bbbb_cccc/dd", 9, {"/aaaaaaa/", "bbbb_cccc", "/dd"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
