@@ -103,3 +103,28 @@ TEST(FormaDelMessaggio, ScrollingShowsWholeLines) {
         EXPECT_GT(f.AltezzaVisibile + interlinea, massima.height());
     }
 }
+
+// Half a line of room under the last line keeps its descenders off the buttons' panel while
+// the box holds every line; lines that scroll have none, so the bar's end shows the last line
+// at the bottom with nothing of a half line under it.
+TEST(FormaDelMessaggio, HalfALineUnderTheLastLineUnlessItScrolls) {
+    const QSize base(20, 30), massima(40, 65);
+    constexpr int Interlinea = 10;
+    const struct {
+        const char* nome;
+        int righe;
+        int altezzaTesto, visibile;
+    } casi[] = {
+        {"two lines and their half line fit the box", 2, 30, 30},
+        {"three lines and their half line grow it", 3, 35, 35},
+        {"six lines and their half line fit the largest place", 6, 65, 65},
+        {"seven lines scroll, with no half line", 7, 70, 60},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const FormaMessaggio f =
+            FormaDelMessaggio(QStringList(c.righe, "riga").join('\n'), base, massima, Interlinea, 2, Caratteri);
+        EXPECT_EQ(f.AltezzaTesto, c.altezzaTesto);
+        EXPECT_EQ(f.AltezzaVisibile, c.visibile);
+    }
+}
