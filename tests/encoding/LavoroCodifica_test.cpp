@@ -269,16 +269,23 @@ TEST_F(LavoroFinto, MissingEncoderIsToldAsMissing) {
     }
 }
 
+// The folder and the reason, the reason in the run's language, a name with a reason's words as it is.
 TEST_F(LavoroFinto, FolderThatCannotBeMadeIsReportedNotFatal) {
     Modo("ok");
-    QFile blocco(casa_.Sotto("file"));
+    QFile blocco(casa_.Sotto("Not a directory"));
     ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
     blocco.close();
-    Imposta(casa_.Sotto("file/Video"));
-    const RisultatoCodifica r = AttendiFine(*lavoro_);
-    EXPECT_FALSE(r.Riuscita);
-    EXPECT_TRUE(r.Errore.startsWith(casa_.Sotto("file/Video") + ": ")) << r.Errore.toStdString();
-    EXPECT_FALSE(lavoro_->InCorso());
+    const QString cartella = casa_.Sotto("Not a directory/Video");
+    for (const auto& [lingua, motivo] : {std::pair{LinguaItaliano, "Non è una cartella"}, {LinguaInglese, "Not a directory"}}) {
+        SCOPED_TRACE(lingua);
+        lavoro_ = std::make_unique<LavoroCodifica>();
+        Imposta(cartella);
+        lavoro_->ImpostaLingua(lingua);
+        const RisultatoCodifica r = AttendiFine(*lavoro_);
+        EXPECT_FALSE(r.Riuscita);
+        EXPECT_EQ(r.Errore.toStdString(), (cartella + ": " + QString::fromUtf8(motivo)).toStdString());
+        EXPECT_FALSE(lavoro_->InCorso());
+    }
 }
 
 // A folder with every character that a shell treats specially: created, and the encoder
