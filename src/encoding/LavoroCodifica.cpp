@@ -505,7 +505,7 @@ QString MotivoFallimento(const RisultatoCodifica& r, int lingua) {
     if (r.Riuscita || r.Interrotta) return QString();
     if (!r.Errore.isEmpty()) return r.Errore;
     if (r.Crash) return TestoFinestra(VoceFinestra::EncoderCrash, lingua);
-    if (!r.UltimoErrore.isEmpty()) return r.UltimoErrore;
+    if (!r.UltimoErrore.isEmpty()) return MotivoSistema(r.UltimoErrore, lingua);
     if (r.CodiceUscita > 0) return TestoFinestra(VoceFinestra::EncoderCodice, lingua).arg(r.CodiceUscita);
     return QString();
 }

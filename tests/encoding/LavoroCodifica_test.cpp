@@ -126,9 +126,10 @@ TEST_F(LavoroFinto, FailureAfterTheLastFrameIsAFailureAndLeavesNoVideo) {
     EXPECT_TRUE(log.contains("Error writing trailer: No space left on device"));
     EXPECT_TRUE(log.contains("Uscita dell'encoder: 1"));
     EXPECT_EQ(log.mid(log.size() - 7), RigheBanner("ERRORE NELLA CODIFICA", CorniceBanner::Commento));
-    // The reason is the encoder's own last error line.
+    // The reason is the encoder's own last error line, the system's reason in it in the window's language.
     EXPECT_EQ(r.UltimoErrore, "Error writing trailer: No space left on device");
     EXPECT_EQ(MotivoFallimento(r, 1), "Error writing trailer: No space left on device");
+    EXPECT_EQ(MotivoFallimento(r, 0), "Error writing trailer: Spazio esaurito sul dispositivo");
 }
 
 // An encoder that dies, or ends with an error code and no error line, says so in the
