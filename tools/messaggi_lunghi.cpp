@@ -7,6 +7,7 @@
 #include "controls/StileSuggerimenti.h"
 #include "dialogs/Forvdlgmessaggi.h"
 #include "encoding/TestiCodifica.h"
+#include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ QList<Caso> Casi(int lingua) {
     return {
         {"progetto_illeggibile", 3,
          TestoMessaggio(VoceMessaggio::ProgettoIlleggibileSostituire, lingua)
-             .arg(cartella + QStringLiteral("ProgettoQuenvox.txt"), QStringLiteral("Permission denied"))},
+             .arg(cartella + QStringLiteral("ProgettoQuenvox.txt"), MotivoSistema(QStringLiteral("Permission denied"), lingua))},
         {"dieci_sessioni", 2, TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua).arg(salvate.join('\n'))},
         {"ventuno_sessioni", 2, TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua).arg(ventuno.join('\n'))},
         {"video_creato", 2,

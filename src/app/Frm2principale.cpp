@@ -30,6 +30,7 @@
 #include "platform/Immagini.h"
 #include "platform/LetturaImmagini.h"
 #include "project/ImpostazioniGlobali.h"
+#include "project/MotivoSistema.h"
 #include "project/PresetIntro.h"
 #include "project/Soccorso.h"
 #include "project/TabellaImmagini.h"
@@ -929,7 +930,7 @@ bool TForm2Principale::SalvaAllaChiusura() {
         if (!porta_) return true;
         const int risposta = porta_->Messaggio(
             ImpostazioniGlobali.LinguaCorrente, MessaggioDomanda,
-            TestoMessaggio(VoceMessaggio::ProgettoIlleggibileSostituire).arg(PercorsoFileProgetto(), erroreLetturaProgetto_));
+            TestoMessaggio(VoceMessaggio::ProgettoIlleggibileSostituire).arg(PercorsoFileProgetto(), MotivoSistema(erroreLetturaProgetto_)));
         // The session ended while the question was open: nobody answered it.
         if (fineSessione_) return SalvaAllaFineSessione();
         if (risposta == RisultatoNo) return true;
@@ -937,7 +938,7 @@ bool TForm2Principale::SalvaAllaChiusura() {
     }
     QString errore;
     if (SalvaProgetto(imp_, &errore)) return true;
-    const QString testo = TestoMessaggio(VoceMessaggio::ProgettoNonSalvato).arg(errore);
+    const QString testo = TestoMessaggio(VoceMessaggio::ProgettoNonSalvato).arg(MotivoSistema(errore));
     if (!porta_) {
         std::fprintf(stderr, "Quenvox: %s\n", qPrintable(errore));
         return true;

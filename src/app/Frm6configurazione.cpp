@@ -13,6 +13,7 @@
 #include "dialogs/RisultatoDialogo.h"
 #include "project/ImpostazioniGlobali.h"
 #include "project/MotivoImmagine.h"
+#include "project/MotivoSistema.h"
 #include "project/TabellaImmagini.h"
 #include "project/TabellaLingue.h"
 #include "project/TestiMessaggi.h"
@@ -462,7 +463,7 @@ void TForm6Configurazione::ORV_2016_Button5Click(QObject*) {
         porta->MostraMessaggio(lingua, MessaggioAvviso, TestoMessaggio(VoceMessaggio::ConfigurazioneSalvata));
     else
         porta->MostraMessaggio(lingua, MessaggioErrore,
-                               TestoMessaggio(VoceMessaggio::ElencoImmaginiNonSalvato).arg(errore));
+                               TestoMessaggio(VoceMessaggio::ElencoImmaginiNonSalvato).arg(MotivoSistema(errore, lingua)));
 }
 
 void TForm6Configurazione::ImpostaTesto(FinestraLingua finestra, ProprietaLingua proprieta,

@@ -11,7 +11,6 @@
 #include "dialogs/Forvdlgselectdirectory.h"
 #include "encoding/TestiCodifica.h"
 #include "platform/CartelleUtente.h"
-#include "project/MotivoSistema.h"
 
 #include <QDir>
 #include <QTimer>
@@ -77,12 +76,12 @@ EsitoPercorso PortaDialoghiReale::ScegliCartella(int lingua) {
 
 int PortaDialoghiReale::Messaggio(int lingua, int tipo, const QString& testo) {
     messaggi->Inizializza(lingua, true, Parola1, Parola2);
-    return messaggi->MostraMessaggio(tipo, MotiviSistemaInLingua(testo, lingua));
+    return messaggi->MostraMessaggio(tipo, testo);
 }
 
 void PortaDialoghiReale::Avviso(int lingua, const QString& testo, std::function<void()> visto) {
     messaggi->Inizializza(lingua, true, Parola1, Parola2);
-    messaggi->MostraMessaggio(MessaggioAvviso, MotiviSistemaInLingua(testo, lingua), std::move(visto));
+    messaggi->MostraMessaggio(MessaggioAvviso, testo, std::move(visto));
 }
 
 bool PortaDialoghiReale::Configura(int, ImpostazioniProgetto&) {

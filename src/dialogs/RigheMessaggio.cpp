@@ -17,13 +17,19 @@ QStringList TagliaDopo(const QString& parola, QStringView separatori) {
     return pezzi;
 }
 
-// The pieces a word too wide for a line may break into: its names after each "/", a name too
-// wide alone after each "_", "-" or ".", and a piece too wide still into runs that fit.
+// The pieces a word too wide for a line may break into: its names after each "/" (before it
+// when only that keeps a name whole), a name too wide alone after each "_", "-" or ".", and a
+// piece too wide still into runs that fit.
 QStringList PezziParola(const QString& parola, int larghezza, const MisuraTesto& misura) {
     QStringList pezzi;
     for (const QString& nome : TagliaDopo(parola, u"/")) {
         if (misura(nome) <= larghezza) {
             pezzi << nome;
+            continue;
+        }
+        // A name that fits a line only without its "/" stays whole: the "/" starts the next line.
+        if (nome.size() > 1 && nome.endsWith(QLatin1Char('/')) && misura(QStringView(nome).chopped(1)) <= larghezza) {
+            pezzi << nome.chopped(1) << QStringLiteral("/");
             continue;
         }
         for (QString parte : TagliaDopo(nome, u"_-.")) {

@@ -1,7 +1,8 @@
 #pragma once
 // How a message's text is laid into the lines of its box: words wrap at spaces; a word wider
-// than the box (a long path) breaks after a "/", and a name wider than the box alone after a
-// "_", "-" or "."; only a piece wider than the box still is breaks between two characters.
+// than the box (a long path) breaks between its names, after a "/" (or before it, when a name
+// fits a line alone only without it), and a name wider than the box alone after a "_", "-" or
+// "."; only a piece wider than the box still is breaks between two characters.
 // Every character of the text is in the lines. Pure: the width of a piece of text comes from
 // misura.
 #include <QSize>

@@ -3,6 +3,7 @@
 #include "encoding/ListaFrame.h"
 #include "encoding/TestiCodifica.h"
 #include "project/ImpostazioniProgetto.h"
+#include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ ConsegnaCodifica AvviaCodifica(const DatiAvvioCodifica& dati) {
     consegna.ListaScritta =
         ScriviListaFrame(consegna.PercorsoListaFrame, dati.PercorsoOutput, dati.TotaleFrame, dati.UsaJpg, &motivo);
     if (!consegna.ListaScritta)
-        consegna.ErroreLista = TestoMessaggio(VoceMessaggio::ListaFrameNonScritta).arg(consegna.PercorsoListaFrame, motivo);
+        consegna.ErroreLista = TestoMessaggio(VoceMessaggio::ListaFrameNonScritta).arg(consegna.PercorsoListaFrame, MotivoSistema(motivo));
     ParametriCodifica& p = consegna.Parametri;
     p.CartellaVideo = QDir(dati.PercorsoOutput).filePath(QString::fromLatin1(TestiCodifica::CartellaVideo));
     p.FrameAlSecondo = LeggiFrameRate(dati.FrameRate);

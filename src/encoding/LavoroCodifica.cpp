@@ -3,6 +3,7 @@
 #include "encoding/ControlloFrame.h"
 #include "encoding/TestiCodifica.h"
 #include "project/Banner.h"
+#include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
 
 #include <QCoreApplication>
@@ -172,7 +173,7 @@ void LavoroCodifica::EseguiCodifica(const QDateTime& momento) {
     Log(Testo(TestiCodifica::LogRigaComando).arg(comando_.Testo));
 
     if (!QDir().mkpath(cartella)) {
-        Fallimento(QStringLiteral("%1: %2").arg(cartella, QString::fromLocal8Bit(strerror(errno))));
+        Fallimento(QStringLiteral("%1: %2").arg(cartella, MotivoSistema(QString::fromLocal8Bit(strerror(errno)), lingua_)));
         return;
     }
 
@@ -211,7 +212,7 @@ void LavoroCodifica::FrameControllati(const std::optional<FrameDifettoso>& difet
         Fallimento(QFileInfo::exists(difettoso->Percorso)
                        ? TestoMessaggio(VoceMessaggio::FrameIllegibile)
                              .arg(difettoso->Numero)
-                             .arg(difettoso->Percorso, difettoso->Motivo)
+                             .arg(difettoso->Percorso, MotivoSistema(difettoso->Motivo, lingua_))
                        : TestoMessaggio(VoceMessaggio::FrameMancante).arg(difettoso->Numero).arg(difettoso->Percorso));
         return;
     }
@@ -385,7 +386,7 @@ void LavoroCodifica::SondaFinita(int codice, QProcess::ExitStatus stato) {
         if (motivo.startsWith(video + QLatin1String(": "))) motivo = motivo.mid(video.size() + 2);
         if (stato == QProcess::NormalExit && codice == 0 && !numero) motivo = TestoFinestra(VoceFinestra::SenzaFlussoVideo, lingua_);
         Log(Testo(TestiCodifica::LogSondaFallita).arg(motivo));
-        risultato_.Errore = TestoFinestra(VoceFinestra::VideoIllegibile, lingua_).arg(video, motivo);
+        risultato_.Errore = TestoFinestra(VoceFinestra::VideoIllegibile, lingua_).arg(video, MotivoSistema(motivo, lingua_));
         Concludi();
         return;
     }
@@ -401,7 +402,7 @@ void LavoroCodifica::SondaFinita(int codice, QProcess::ExitStatus stato) {
 
 void LavoroCodifica::ErroreProcesso(QProcess::ProcessError errore) {
     // A crash or a stop also ends in finished; only a start that failed ends here.
-    if (errore == QProcess::FailedToStart) Fallimento(processo_->errorString());
+    if (errore == QProcess::FailedToStart) Fallimento(MotivoSistema(processo_->errorString(), lingua_));
 }
 
 void LavoroCodifica::ProgrammaMancante(const QString& programma) {
@@ -504,7 +505,7 @@ QString MotivoFallimento(const RisultatoCodifica& r, int lingua) {
     if (r.Riuscita || r.Interrotta) return QString();
     if (!r.Errore.isEmpty()) return r.Errore;
     if (r.Crash) return TestoFinestra(VoceFinestra::EncoderCrash, lingua);
-    if (!r.UltimoErrore.isEmpty()) return r.UltimoErrore;
+    if (!r.UltimoErrore.isEmpty()) return MotivoSistema(r.UltimoErrore, lingua);
     if (r.CodiceUscita > 0) return TestoFinestra(VoceFinestra::EncoderCodice, lingua).arg(r.CodiceUscita);
     return QString();
 }

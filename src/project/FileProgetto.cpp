@@ -6,6 +6,7 @@
 #include "project/Banner.h"
 #include "project/ImpostazioniGlobali.h"
 #include "project/MotivoImmagine.h"
+#include "project/MotivoSistema.h"
 #include "project/PresetIntro.h"
 #include "project/TestiMessaggi.h"
 
@@ -572,10 +573,10 @@ EsitoCaricamento CaricaProgetto(ImpostazioniProgetto& impostazioni, const QStrin
 QString AvvisoCaricamento(const EsitoCaricamento& esito, const QString& percorso)
 {
     using V = VoceMessaggio;
-    if (esito.Illeggibile) return TestoMessaggio(V::ProgettoIlleggibile).arg(percorso, esito.ErroreLettura);
+    if (esito.Illeggibile) return TestoMessaggio(V::ProgettoIlleggibile).arg(percorso, MotivoSistema(esito.ErroreLettura));
     if (!esito.FileAperto || (esito.Completo && esito.RigheMiste == 0)) return {};
     const auto copia = [&] {
-        return esito.PercorsoBackup.isEmpty() ? TestoMessaggio(V::CopiaProgettoNonConservata).arg(esito.ErroreBackup)
+        return esito.PercorsoBackup.isEmpty() ? TestoMessaggio(V::CopiaProgettoNonConservata).arg(MotivoSistema(esito.ErroreBackup))
                                               : TestoMessaggio(V::CopiaProgettoConservata).arg(esito.PercorsoBackup);
     };
     if (!esito.VersioneNuova.isEmpty())
@@ -583,6 +584,6 @@ QString AvvisoCaricamento(const EsitoCaricamento& esito, const QString& percorso
     if (!esito.Riconosciuto) return TestoMessaggio(V::ProgettoNonRiconosciuto) + QLatin1Char(' ') + copia();
     if (esito.Completo) return TestoMessaggio(V::ProgettoTestoMisto) + QLatin1Char(' ') + copia();
     return esito.PercorsoBackup.isEmpty()
-               ? TestoMessaggio(V::ProgettoDanneggiatoSenzaCopia).arg(esito.ErroreBackup)
+               ? TestoMessaggio(V::ProgettoDanneggiatoSenzaCopia).arg(MotivoSistema(esito.ErroreBackup))
                : TestoMessaggio(V::ProgettoDanneggiato).arg(esito.PercorsoBackup);
 }

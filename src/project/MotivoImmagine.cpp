@@ -1,12 +1,13 @@
 #include "project/MotivoImmagine.h"
 
 #include "project/ImpostazioniGlobali.h"
+#include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
 
 #include <QLocale>
 
 QString MessaggioImmagineIllegibile(const QString& percorso, const QString& motivo) {
-    return TestoMessaggio(VoceMessaggio::ImmagineIllegibile).arg(percorso, motivo);
+    return TestoMessaggio(VoceMessaggio::ImmagineIllegibile).arg(percorso, MotivoSistema(motivo));
 }
 
 QString MessaggioImmagine(const QString& percorso, const ImmagineLetta& letta) {

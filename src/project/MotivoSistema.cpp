@@ -2,11 +2,9 @@
 
 #include "project/ImpostazioniGlobali.h"
 
-#include <QRegularExpression>
-
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,47 +67,40 @@ const ModelloQt ModelliQt[] = {
     {"Scrittura parziale: il disco è pieno?", "Partial write. Partition full?"},
 };
 
-// Replaces every whole occurrence of da: not a piece of a longer word.
-void Sostituisci(QString& testo, const QString& da, const QString& a) {
-    if (da.isEmpty() || da == a) return;
-    for (qsizetype i = testo.indexOf(da); i >= 0; i = testo.indexOf(da, i)) {
-        const qsizetype fine = i + da.size();
-        const bool inizioParola = i == 0 || !testo[i - 1].isLetterOrNumber();
-        const bool fineParola = fine == testo.size() || !testo[fine].isLetterOrNumber();
-        if (inizioParola && fineParola) {
-            testo.replace(i, da.size(), a);
-            i += a.size();
-        } else {
-            i = fine;
-        }
+// The reason in lingua when the whole of it is one we know; nothing when it is not.
+std::optional<QString> MotivoIntero(const QString& motivo, int lingua) {
+    for (const Motivo& m : Motivi()) {
+        if (motivo == QString::fromLocal8Bit(std::strerror(m.errore)) || motivo == QString::fromUtf8(m.inglese) ||
+            motivo == QString::fromUtf8(m.italiano))
+            return Testo(m, lingua);
     }
+    for (const ModelloQt& m : ModelliQt) {
+        const QString modello = QString::fromUtf8(m.inglese);
+        QString nostro = QString::fromUtf8(lingua == LinguaItaliano ? m.italiano : m.inglese);
+        const qsizetype posto = modello.indexOf(QLatin1String("%1"));
+        if (posto < 0) {
+            if (motivo == modello) return nostro;
+            continue;
+        }
+        // The file Qt names goes back as it came.
+        const QString prima = modello.left(posto), dopo = modello.mid(posto + 2);
+        if (motivo.size() > prima.size() + dopo.size() && motivo.startsWith(prima) && motivo.endsWith(dopo))
+            return nostro.replace(QLatin1String("%1"), motivo.mid(prima.size(), motivo.size() - prima.size() - dopo.size()));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-QString MotiviSistemaInLingua(const QString& testo, int lingua) {
-    QString uscita = testo;
-    // Longer words first, so that one reason is never read as a piece of another.
-    std::vector<std::pair<QString, QString>> coppie;
-    for (const Motivo& m : Motivi()) {
-        const QString nostro = Testo(m, lingua);
-        coppie.emplace_back(QString::fromLocal8Bit(std::strerror(m.errore)), nostro);
-        coppie.emplace_back(QString::fromUtf8(m.inglese), nostro);
-        coppie.emplace_back(QString::fromUtf8(m.italiano), nostro);
+QString MotivoSistema(const QString& motivo, int lingua) {
+    if (const auto intero = MotivoIntero(motivo, lingua)) return *intero;
+    // What stands before a ": " is a call's or a file's name: only the rest is read.
+    const QLatin1String separatore(": ");
+    for (qsizetype i = motivo.indexOf(separatore); i >= 0; i = motivo.indexOf(separatore, i + 1)) {
+        if (const auto resto = MotivoIntero(motivo.mid(i + separatore.size()), lingua))
+            return motivo.left(i + separatore.size()) + *resto;
     }
-    std::stable_sort(coppie.begin(), coppie.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    for (const auto& [da, a] : coppie) Sostituisci(uscita, da, a);
-    for (const ModelloQt& m : ModelliQt) {
-        const QString modello = QString::fromUtf8(m.inglese);
-        const QString nostro = QString::fromUtf8(lingua == LinguaItaliano ? m.italiano : m.inglese);
-        const qsizetype posto = modello.indexOf(QLatin1String("%1"));
-        if (posto < 0) {
-            Sostituisci(uscita, modello, nostro);
-            continue;
-        }
-        const QRegularExpression re(QRegularExpression::escape(modello.left(posto)) + QStringLiteral("(.+?)") +
-                                    QRegularExpression::escape(modello.mid(posto + 2)));
-        uscita.replace(re, QString(nostro).replace(QLatin1String("%1"), QLatin1String("\\1")));
-    }
-    return uscita;
+    return motivo;
 }
+
+QString MotivoSistema(const QString& motivo) { return MotivoSistema(motivo, ImpostazioniGlobali.LinguaCorrente); }

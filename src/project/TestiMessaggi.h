@@ -2,7 +2,8 @@
 // The messages of our own that reach the user (errors and notices from the renderer, the
 // encoding run and the windows) and the windows' fixed captions, in Italian and English. Spanish, German and French show the
 // English text, as the dialogs do. Reasons given by the system (strerror, libjpeg, Qt's
-// readers) are passed in as arguments and stay as the system gives them.
+// readers) are passed in as arguments, through MotivoSistema, which puts the ones it knows in
+// the message's language.
 #include <QString>
 
 #include <vector>

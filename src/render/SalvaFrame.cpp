@@ -4,6 +4,7 @@
 #include "platform/Grafica.h"
 #include "project/ImpostazioniGlobali.h"
 #include "project/ImpostazioniProgetto.h"
+#include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
 #include "render/ContestoRendering.h"
 #include "render/NomiRendering.h"
@@ -50,7 +51,7 @@ bool PreparaCartellaFrame(const QString& percorsoOutput, QString* errore) {
         if (codice || !cartella.exists()) {
             if (errore)
                 *errore = TestoMessaggio(VoceMessaggio::CartellaFrameNonCreata)
-                              .arg(cartella.path(), codice ? QString::fromLocal8Bit(codice.message())
+                              .arg(cartella.path(), codice ? MotivoSistema(QString::fromLocal8Bit(codice.message()))
                                                            : TestoMessaggio(VoceMessaggio::NonUnaCartella));
             return false;
         }

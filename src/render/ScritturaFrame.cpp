@@ -2,6 +2,7 @@
 
 #include "platform/Grafica.h"
 #include "platform/Jpeg.h"
+#include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
 #include "render/Bande.h"
 
@@ -112,7 +113,7 @@ bool ScriviFileFrame(const QString& nome, const QByteArray& dati, QString* error
 }
 
 QString MessaggioFrameNonScritto(const QString& nome, const QString& motivo) {
-    return TestoMessaggio(VoceMessaggio::FrameNonScritto).arg(nome, motivo);
+    return TestoMessaggio(VoceMessaggio::FrameNonScritto).arg(nome, MotivoSistema(motivo));
 }
 
 int ScritturaFrame::LavoratoriPredefiniti() {

@@ -15,6 +15,7 @@
 #include "project/FileProgetto.h"
 #include "project/Soccorso.h"
 #include "project/TestiMessaggi.h"
+#include "common/LinguaTemporanea.h"
 
 #include <gtest/gtest.h>
 
@@ -513,4 +514,48 @@ TEST(TForm2Principale, LElencoImmaginiNonLettoEDettoNellaLinguaDelProgetto) {
     b.Apri(false);
     EXPECT_EQ(b.porta.Messaggi,
               QStringList{"2: " + TestoMessaggio(VoceMessaggio::ElencoImmaginiNonFile, LinguaItaliano).arg(elenco)});
+}
+
+// The project file's reasons, a save that failed and a file that could not be read, come in
+// the interface language; the file's path as it is.
+TEST(Frm2principale, TheProjectFilesReasonsComeInTheInterfaceLanguage) {
+    const struct {
+        int lingua;
+        const char* cartella;  // Qt's reason
+        const char* lettura;   // the system's, for a read that fails with EIO
+    } casi[] = {
+        {LinguaItaliano, "Il nome del file è quello di una cartella", "Errore di input/output"},
+        {LinguaInglese, "Filename refers to a directory", "Input/output error"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        BancoFinestra b;
+        LinguaTemporanea lingua(c.lingua);
+        const QString percorso = PercorsoFileProgetto();
+        // A folder where the project file should go: the save fails.
+        ASSERT_TRUE(QDir().mkpath(percorso));
+        b.porta.Risposte = {6};
+        EXPECT_TRUE(b.f->close());
+        EXPECT_EQ(b.porta.Messaggi.value(0).toStdString(),
+                  ("3: " + TestoMessaggio(VoceMessaggio::ProgettoNonSalvato, c.lingua).arg(QString::fromUtf8(c.cartella)))
+                      .toStdString());
+        // A file read with EIO (a link to /proc/self/mem, for root too): told at start, and asked at close.
+        ASSERT_TRUE(QDir().rmdir(percorso));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), percorso));
+        b.porta.Messaggi.clear();
+        b.Apri(false);
+        // A project that could not be read starts in Italian, as a new one; the user may switch.
+        EXPECT_EQ(b.porta.Messaggi.value(0).toStdString(),
+                  ("2: " + TestoMessaggio(VoceMessaggio::ProgettoIlleggibile, LinguaItaliano)
+                               .arg(percorso, QStringLiteral("Errore di input/output")))
+                      .toStdString());
+        ImpostazioniGlobali.LinguaCorrente = c.lingua;
+        b.porta.Risposte = {7};
+        EXPECT_TRUE(b.f->close());
+        const QString motivo = QString::fromUtf8(c.lettura);
+        ASSERT_EQ(b.porta.Messaggi.size(), 2);
+        EXPECT_EQ(b.porta.Messaggi[1].toStdString(),
+                  ("3: " + TestoMessaggio(VoceMessaggio::ProgettoIlleggibileSostituire, c.lingua).arg(percorso, motivo))
+                      .toStdString());
+    }
 }

@@ -430,19 +430,21 @@ TEST_F(Configurazione, SaveWritesTheListAndSaysSoInTheLanguage) {
 }
 
 TEST_F(Configurazione, AnUnwritableWorkFolderGivesAnErrorWithItsReason) {
-    // The work folder lies under a plain file, so it can never be made.
-    QFile file(casa.Sotto("file"));
+    // The work folder lies under a plain file, so it can never be made. The file's name holds a
+    // reason's words, which stay as they are; the reason comes in the interface language.
+    QFile file(casa.Sotto("Not a directory"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     const QString vecchia = CartellaLavoro;
-    CartellaLavoro = casa.Sotto("file/Quenvox");
+    CartellaLavoro = casa.Sotto("Not a directory/Quenvox");
     finestra->ORV_2016_Button5Click(finestra->ORV_2016_Button5);
     CartellaLavoro = vecchia;
     ASSERT_EQ(porta.messaggi.size(), 1u);
     EXPECT_EQ(porta.messaggi[0].tipo, 1);
-    EXPECT_TRUE(porta.messaggi[0].testo.startsWith("Impossibile salvare l'elenco delle immagini:\n"));
-    EXPECT_GT(porta.messaggi[0].testo.size(), QString("Impossibile salvare l'elenco delle immagini:\n").size())
-        << "the reason follows";
+    EXPECT_EQ(porta.messaggi[0].testo.toStdString(),
+              ("Impossibile salvare l'elenco delle immagini:\n" + casa.Sotto("Not a directory/Quenvox/ElencoImmagini.txt") +
+               ": Non è una cartella")
+                  .toStdString());
 }
 
 TEST_F(Configurazione, TheRunReportsWhetherSlotsOrLineTextsChanged) {

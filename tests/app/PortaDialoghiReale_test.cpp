@@ -24,6 +24,8 @@
 #include "encoding/ImpostazioniCodec.h"
 #include "platform/CartelleUtente.h"
 #include "project/ImpostazioniGlobali.h"
+#include "project/TestiMessaggi.h"
+#include "render/ScritturaFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -134,23 +136,33 @@ TEST(PortaDialoghiReale, EachCallRunsItsWindowInTheLanguageGiven) {
     EXPECT_EQ(vista, b.configurazione.get());
 }
 
-// What the system says in a message (errors from the C library, Qt's file errors) reaches the
-// box in the language of the call, errors and notices alike; the rest of the text as it was.
+// The box shows a message as its caller made it: the system's reason in the language of the box,
+// and a file or a user's title beside it as it stands, whatever words of a reason it holds.
 TEST(PortaDialoghiReale, TheSystemsReasonsComeInTheLanguageOfTheBox) {
     Banco b;
-    const QString file = QStringLiteral("/home/utente/Documenti/Drovaskent/Quenvox/ProgettoQuenvox.txt");
+    const QString file = QStringLiteral("/home/utente/Permission denied/Quenvox/Video/Frames/Image_0001.jpg");
+    const QString titolo = QStringLiteral("Operation not permitted");
+    const auto frame = [&file](const QString& motivo) { return [&file, motivo] { return MessaggioFrameNonScritto(file, motivo); }; };
+    const auto tagliato = [&titolo] { return TestoMessaggio(VoceMessaggio::TestoTagliato).arg(titolo, "300", "255"); };
     const struct {
         int lingua;
         bool avviso;
-        QString testo, mostrato;
+        std::function<QString()> testo;
+        QString mostrato;
     } casi[] = {
-        {LinguaItaliano, false, "Impossibile scrivere il frame:\n" + file + "\nNo space left on device",
+        {LinguaItaliano, false, frame("No space left on device"),
          "Impossibile scrivere il frame:\n" + file + "\nSpazio esaurito sul dispositivo"},
-        {LinguaItaliano, true, "Existing file " + file + " is not writable",
-         "Il file esistente " + file + " non è scrivibile"},
-        {LinguaInglese, false, file + ": Permission denied", file + ": Permission denied"},
+        {LinguaItaliano, true, frame("Existing file " + file + " is not writable"),
+         "Impossibile scrivere il frame:\n" + file + "\nIl file esistente " + file + " non è scrivibile"},
+        {LinguaInglese, false, frame("Permission denied"), "The frame could not be written:\n" + file + "\nPermission denied"},
+        {LinguaItaliano, true, tagliato,
+         "Il testo \"Operation not permitted\" ha 300 caratteri: la casella ne tiene 255, il resto non viene salvato."},
+        {LinguaInglese, false, tagliato,
+         "The text \"Operation not permitted\" has 300 characters: the box holds 255, the rest is not saved."},
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.mostrato.toStdString());
+        LinguaTemporanea lingua(c.lingua);
         QWidget* vista = nullptr;
         QString mostrato;
         Rispondi(
@@ -159,9 +171,9 @@ TEST(PortaDialoghiReale, TheSystemsReasonsComeInTheLanguageOfTheBox) {
                 m->close();
             },
             &vista);
-        if (c.avviso) b.porta->Avviso(c.lingua, c.testo, {});
-        else b.porta->Messaggio(c.lingua, 1, c.testo);
-        EXPECT_EQ(mostrato, c.mostrato);
+        if (c.avviso) b.porta->Avviso(c.lingua, c.testo(), {});
+        else b.porta->Messaggio(c.lingua, 1, c.testo());
+        EXPECT_EQ(mostrato.toStdString(), c.mostrato.toStdString());
     }
 }
 

@@ -134,9 +134,10 @@ TEST_F(FinestraCodifica, FailureAfterItsLastFrameAsksAndYesOpensExactlyTheLog) {
         aperti_.clear();
         risposta_ = c.risposta;
         EXPECT_EQ(Esegui(), RisultatoNo) << c.risposta;
-        // The encoder's own last error line stands above the question.
+        // The encoder's own last error line stands above the question, the system's reason in
+        // it in the window's language.
         EXPECT_EQ(messaggi_, (std::vector<MessaggioMostrato>{
-                                 {MessaggioDomanda, "Error writing trailer: No space left on device\n" +
+                                 {MessaggioDomanda, "Error writing trailer: Spazio esaurito sul dispositivo\n" +
                                                         Testo(TestiCodifica::VoceFinestra::ProceduraInterrotta)}}));
         const QString log = f_.Lavoro().Risultato().PercorsoLog;
         EXPECT_EQ(log, cartella_ + "/Log.TXT");

@@ -371,6 +371,62 @@ TEST(TORVDLGMessaggi, CresceSoloFinoAllAreaDiLavoro) {
     }
 }
 
+// The step of a picture's rows over columns [0, larghezza): the smallest shift under which every
+// row is the row that shift further down; 0 when the rows never repeat.
+int PassoRighe(const QImage& img, int larghezza) {
+    const auto uguali = [&img, larghezza](int a, int b) {
+        for (int x = 0; x < larghezza; ++x)
+            if (img.pixel(x, a) != img.pixel(x, b)) return false;
+        return true;
+    };
+    for (int passo = 4; passo < img.height() / 2; ++passo) {
+        bool ripete = true;
+        for (int y = 0; ripete && y + passo < img.height(); ++y) ripete = uguali(y, y + passo);
+        if (ripete) return passo;
+    }
+    return 0;
+}
+
+// Lines that scroll move one line at a step of the bar (its arrow, the arrow keys), as the
+// view's own picture measures a line; at the bar's end the last line is the view's last, whole,
+// with nothing of a half line under it.
+TEST(TORVDLGMessaggi, UnPassoDellaBarraEUnaRigaEInFondoCeLUltima) {
+    // Lines alike in their left half: the view's picture repeats line by line there.
+    QStringList percorsi;
+    for (int i = 10; i < 70; ++i)
+        percorsi << QStringLiteral("/home/utente/.local/share/Drovaskent/Quenvox/ProgettoQuenvox.txt.nuovo%1").arg(i);
+    TORVDLGMessaggi d;
+    Vista vista;
+    QImage prima, dopo, fine;
+    int valoreDopo = -1, passoBarra = -1;
+    Mostra(d, 2, percorsi.join('\n'), vista, [&] {
+        QApplication::processEvents();
+        const QRect righe(d.Scorrimento()->mapTo(&d, QPoint(0, 0)), d.Scorrimento()->viewport()->size());
+        QScrollBar* barra = d.Scorrimento()->verticalScrollBar();
+        prima = d.grab().toImage().copy(righe);
+        passoBarra = barra->singleStep();
+        barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QApplication::processEvents();
+        valoreDopo = barra->value();
+        dopo = d.grab().toImage().copy(righe);
+        barra->triggerAction(QAbstractSlider::SliderToMaximum);
+        QApplication::processEvents();
+        fine = d.grab().toImage().copy(righe);
+        d.done(0);
+    });
+    ASSERT_FALSE(prima.isNull());
+    const int meta = prima.width() / 2;
+    const int riga = PassoRighe(prima, meta);
+    ASSERT_GT(riga, 0) << "the view's lines repeat";
+    // The bar's own step, not a step that the view then rounds to a line.
+    EXPECT_EQ(passoBarra, riga);
+    EXPECT_EQ(valoreDopo, riga);
+    EXPECT_EQ(dopo.copy(0, 0, meta, dopo.height() - riga), prima.copy(0, riga, meta, prima.height() - riga));
+    // Whole lines in view; the last one at the bottom, as the first one stood at the top.
+    EXPECT_EQ(fine.height() % riga, 0);
+    EXPECT_EQ(fine.copy(0, fine.height() - riga, meta, riga), prima.copy(0, 0, meta, riga));
+}
+
 // A notice that waits behind an open box is seen only when its own box was shown and closed:
 // whoever marks it told learns so then, not when it was raised.
 TEST(TORVDLGMessaggi, UnAvvisoInAttesaEVistoQuandoEMostrato) {

@@ -13,9 +13,10 @@ const QString A25 = QString(25, QLatin1Char('a'));
 
 }  // namespace
 
-// Where a line breaks: at spaces; a word wider than the line after a "/", a name wider than the
-// line alone after a "_", "-" or "."; between two characters only inside a piece wider than
-// the line. Every character is kept and no line is wider than its place.
+// Where a line breaks: at spaces; a word wider than the line between its names, after a "/" or
+// before it when only that keeps a name whole; a name wider than the line alone after a "_", "-"
+// or "."; between two characters only inside a piece wider than the line. Every character is
+// kept and no line is wider than its place.
 TEST(AvvolgiTesto, PathsBreakBetweenNamesNeverInsideOne) {
     const struct {
         const char* nome;
@@ -42,6 +43,11 @@ TEST(AvvolgiTesto, PathsBreakBetweenNamesNeverInsideOne) {
          {"/a/", "aaaaaaaaaa", "aaaaaaaaaa", "aaaaa/b"}},
         {"a long word without a break", "x " + A25, 10, {"x", "aaaaaaaaaa", "aaaaaaaaaa", "aaaaa"}},
         {"words after the path go on", "/uno/due/tre/quattro ok", 9, {"/uno/due/", "tre/", "quattro", "ok"}},
+        {"a name that fits a line alone is not cut to end a half-full one", "/aaaaaaaa/bbbb_cccc", 15,
+         {"/aaaaaaaa/", "bbbb_cccc"}},
+        {"nor when only its slash is too many", "/aaaaaaaa/bbbb_cccccccccc/dd", 15,
+         {"/aaaaaaaa/", "bbbb_cccccccccc", "/dd"}},
+        {"a slash too many on a narrow line", "/aaaaaaa/bbbb_cccc/dd", 9, {"/aaaaaaa/", "bbbb_cccc", "/dd"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -95,5 +101,30 @@ TEST(FormaDelMessaggio, ScrollingShowsWholeLines) {
         EXPECT_EQ(f.AltezzaVisibile % interlinea, 0);
         EXPECT_LE(f.AltezzaVisibile, massima.height());
         EXPECT_GT(f.AltezzaVisibile + interlinea, massima.height());
+    }
+}
+
+// Half a line of room under the last line keeps its descenders off the buttons' panel while
+// the box holds every line; lines that scroll have none, so the bar's end shows the last line
+// at the bottom with nothing of a half line under it.
+TEST(FormaDelMessaggio, HalfALineUnderTheLastLineUnlessItScrolls) {
+    const QSize base(20, 30), massima(40, 65);
+    constexpr int Interlinea = 10;
+    const struct {
+        const char* nome;
+        int righe;
+        int altezzaTesto, visibile;
+    } casi[] = {
+        {"two lines and their half line fit the box", 2, 30, 30},
+        {"three lines and their half line grow it", 3, 35, 35},
+        {"six lines and their half line fit the largest place", 6, 65, 65},
+        {"seven lines scroll, with no half line", 7, 70, 60},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const FormaMessaggio f =
+            FormaDelMessaggio(QStringList(c.righe, "riga").join('\n'), base, massima, Interlinea, 2, Caratteri);
+        EXPECT_EQ(f.AltezzaTesto, c.altezzaTesto);
+        EXPECT_EQ(f.AltezzaVisibile, c.visibile);
     }
 }

@@ -1,6 +1,8 @@
 #include "encoding/AvviaCodifica.h"
 
 #include "common/CasaTemporanea.h"
+#include "common/LinguaTemporanea.h"
+#include "project/TestiMessaggi.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +38,19 @@ TEST(AvviaCodifica, MissingOutputFolderStillHandsOver) {
     // The notice says which file and why, not only the system's reason.
     EXPECT_TRUE(c.ErroreLista.contains(c.PercorsoListaFrame)) << c.ErroreLista.toStdString();
     EXPECT_GT(c.ErroreLista.size(), c.PercorsoListaFrame.size() + 2);
+}
+
+// The list's reason in the interface language; a folder named with a reason's words as it is.
+TEST(AvviaCodifica, TheListsReasonIsInTheInterfaceLanguage) {
+    CasaTemporanea casa;
+    const QString manca = casa.Sotto("No such file or directory");
+    for (const auto& [lingua, motivo] :
+         {std::pair{LinguaItaliano, "File o cartella inesistente"}, {LinguaInglese, "No such file or directory"}}) {
+        SCOPED_TRACE(lingua);
+        LinguaTemporanea temporanea(lingua);
+        const ConsegnaCodifica c = AvviaCodifica({manca, 10, false, QStringLiteral("12"), 10});
+        EXPECT_EQ(c.ErroreLista.toStdString(), TestoMessaggio(VoceMessaggio::ListaFrameNonScritta, lingua)
+                                                   .arg(manca + "/databaseqvt.txt", QString::fromUtf8(motivo))
+                                                   .toStdString());
+    }
 }

@@ -126,9 +126,10 @@ TEST_F(LavoroFinto, FailureAfterTheLastFrameIsAFailureAndLeavesNoVideo) {
     EXPECT_TRUE(log.contains("Error writing trailer: No space left on device"));
     EXPECT_TRUE(log.contains("Uscita dell'encoder: 1"));
     EXPECT_EQ(log.mid(log.size() - 7), RigheBanner("ERRORE NELLA CODIFICA", CorniceBanner::Commento));
-    // The reason is the encoder's own last error line.
+    // The reason is the encoder's own last error line, the system's reason in it in the window's language.
     EXPECT_EQ(r.UltimoErrore, "Error writing trailer: No space left on device");
     EXPECT_EQ(MotivoFallimento(r, 1), "Error writing trailer: No space left on device");
+    EXPECT_EQ(MotivoFallimento(r, 0), "Error writing trailer: Spazio esaurito sul dispositivo");
 }
 
 // An encoder that dies, or ends with an error code and no error line, says so in the
@@ -269,16 +270,23 @@ TEST_F(LavoroFinto, MissingEncoderIsToldAsMissing) {
     }
 }
 
+// The folder and the reason, the reason in the run's language, a name with a reason's words as it is.
 TEST_F(LavoroFinto, FolderThatCannotBeMadeIsReportedNotFatal) {
     Modo("ok");
-    QFile blocco(casa_.Sotto("file"));
+    QFile blocco(casa_.Sotto("Not a directory"));
     ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
     blocco.close();
-    Imposta(casa_.Sotto("file/Video"));
-    const RisultatoCodifica r = AttendiFine(*lavoro_);
-    EXPECT_FALSE(r.Riuscita);
-    EXPECT_TRUE(r.Errore.startsWith(casa_.Sotto("file/Video") + ": ")) << r.Errore.toStdString();
-    EXPECT_FALSE(lavoro_->InCorso());
+    const QString cartella = casa_.Sotto("Not a directory/Video");
+    for (const auto& [lingua, motivo] : {std::pair{LinguaItaliano, "Non è una cartella"}, {LinguaInglese, "Not a directory"}}) {
+        SCOPED_TRACE(lingua);
+        lavoro_ = std::make_unique<LavoroCodifica>();
+        Imposta(cartella);
+        lavoro_->ImpostaLingua(lingua);
+        const RisultatoCodifica r = AttendiFine(*lavoro_);
+        EXPECT_FALSE(r.Riuscita);
+        EXPECT_EQ(r.Errore.toStdString(), (cartella + ": " + QString::fromUtf8(motivo)).toStdString());
+        EXPECT_FALSE(lavoro_->InCorso());
+    }
 }
 
 // A folder with every character that a shell treats specially: created, and the encoder

@@ -2,6 +2,7 @@
 
 #include "common/PermessiOrdinari.h"
 #include "platform/Jpeg.h"
+#include "project/MotivoSistema.h"
 #include "render/HostFinto.h"
 #include "render/Intro.h"
 
@@ -171,7 +172,7 @@ TEST_P(DiscoFrame, IlMessaggioDiceIlFrameEIlPerche) {
     EXPECT_TRUE(b.contesto.ErroreFrame);
     const QString nome = caso.jpg ? QStringLiteral("Image_0001.jpg") : QStringLiteral("Image_0001.bmp");
     EXPECT_TRUE(b.contesto.MessaggioErrore.contains(nome)) << b.contesto.MessaggioErrore.toStdString();
-    EXPECT_TRUE(b.contesto.MessaggioErrore.contains(QString::fromLocal8Bit(std::strerror(caso.errnoAtteso))))
+    EXPECT_TRUE(b.contesto.MessaggioErrore.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(caso.errnoAtteso)))))
         << b.contesto.MessaggioErrore.toStdString();
     EXPECT_FALSE(QFile::exists(punto + QStringLiteral("/Video/Frames/") + nome));
 }
@@ -199,7 +200,7 @@ TEST(SalvaFrame, CartellaSenzaPermessoDiceIlPerche) {
     }
     QFile::setPermissions(b.CartellaFrame(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(b.contesto.ErroreFrame);
-    EXPECT_TRUE(b.contesto.MessaggioErrore.contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+    EXPECT_TRUE(b.contesto.MessaggioErrore.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EACCES)))))
         << b.contesto.MessaggioErrore.toStdString();
     EXPECT_TRUE(b.FileFrame().isEmpty());
 }
@@ -213,7 +214,7 @@ TEST(SalvaFrame, CartellaCheNonSiPuoCreareDiceIlPerche) {
     QString errore;
     EXPECT_FALSE(PreparaCartellaFrame(punto + QStringLiteral("/altro"), &errore));
     EXPECT_TRUE(errore.contains(punto + QStringLiteral("/altro/Video/Frames"))) << errore.toStdString();
-    EXPECT_TRUE(errore.contains(QString::fromLocal8Bit(std::strerror(EROFS)))) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EROFS))))) << errore.toStdString();
 }
 
 }  // namespace
