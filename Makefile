@@ -2,11 +2,13 @@
 # make test: install what is missing, build, run every test.
 # make fuzz: fuzz every reader with the sanitizers (see tests/fuzz/README.md).
 
-# Everything the build finds (find_package in the CMake files) is named here, not left to
-# whatever another package happens to pull in.
-PACKAGES := qt6-base-dev qt6-qpa-plugins libxcb1-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev cmake g++ make ffmpeg fonts-liberation2 fonts-crosextra-carlito \
-            fonts-dejavu-core xvfb openbox libx11-dev libxtst-dev
+# Every package the build and the tests use is named here, not left to whatever another package
+# happens to pull in: make test fails when a header or library the build found, or a font the
+# tests draw with, comes from a package this list does not name (tools/pacchetti_nominati.sh).
+PACKAGES := qt6-base-dev qt6-qpa-plugins libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev cmake g++ make ffmpeg fontconfig \
+            fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fonts-dejavu-extra \
+            xvfb openbox libx11-dev x11proto-dev libxtst-dev libxi-dev mount
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -33,14 +35,17 @@ build: deps
 run: build
 	$(BUILD)/bin/quenvox
 
-# Tests never see the real home folder: a fresh one for every run, offscreen windows.
+# Tests never see the real home folder: a fresh one for every run, offscreen windows. The package
+# check runs in the same setting, since a user's font configuration could change the fonts.
 test: build
 	@home=$$(mktemp -d); \
-	HOME=$$home XDG_DATA_HOME=$$home/.local/share XDG_CONFIG_HOME=$$home/.config \
-	XDG_CACHE_HOME=$$home/.cache XDG_STATE_HOME=$$home/.local/state \
-	QT_QPA_PLATFORM=offscreen \
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS); \
-	rc=$$?; rm -rf $$home; exit $$rc
+	export HOME=$$home XDG_DATA_HOME=$$home/.local/share XDG_CONFIG_HOME=$$home/.config \
+	  XDG_CACHE_HOME=$$home/.cache XDG_STATE_HOME=$$home/.local/state QT_QPA_PLATFORM=offscreen; \
+	sh tools/pacchetti_nominati.sh $(BUILD) $(PACKAGES); pacchetti=$$?; \
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS); rc=$$?; \
+	rm -rf $$home; \
+	if [ $$pacchetti -ne 0 ]; then echo "make test: the package check failed (see the top)"; exit 1; fi; \
+	exit $$rc
 
 bench: build
 	@if [ -x $(BUILD)/bin/quenvox_bench ]; then $(BUILD)/bin/quenvox_bench; else echo "no benchmark built"; fi

@@ -51,6 +51,10 @@ bool VolumeDaElencare(const QByteArray& fs, const QString& radice) {
 }
 
 std::vector<Volume> OrdinaVolumi(std::vector<Volume> volumi, const QString& cartellaCasa) {
+    // A chroot's root has no line of its own in the mount table unless it is bind-mounted, and a
+    // container's is an overlay: the list still starts at the root of the system.
+    if (std::none_of(volumi.begin(), volumi.end(), [](const Volume& v) { return v.radice == "/"; }))
+        volumi.push_back({QStringLiteral("/"), QString(), UnitaFissa, false});
     std::sort(volumi.begin(), volumi.end(), [](const Volume& a, const Volume& b) {
         if ((a.radice == "/") != (b.radice == "/")) return a.radice == "/";
         return MinoreSenzaMaiuscole(a.radice, b.radice);

@@ -32,7 +32,8 @@ struct Volume {
     TipoUnita tipo = UnitaSconosciuta;
     bool casa = false;  // holds the home folder
 };
-// The volumes in drive-list order: "/" first, then by root; the home folder's volume is marked.
+// The volumes in drive-list order: "/" first (listed even when the mount table has no entry for
+// it), then by root; the home folder's volume is marked.
 std::vector<Volume> OrdinaVolumi(std::vector<Volume> volumi, const QString& cartellaCasa);
 // The valid and ready mounted volumes worth listing.
 std::vector<Volume> VolumiMontati();

@@ -65,6 +65,17 @@ TEST(NucleoSelettori, VolumiDaElencareERadicePrima) {
     for (const Volume& v : volumi) EXPECT_EQ(v.casa, v.radice == "/home") << v.radice.toStdString();
     // Without its own volume, home lies on the root's.
     EXPECT_TRUE(OrdinaVolumi({{"/media/b", "", UnitaRimovibile}, {"/", "", UnitaFissa}}, "/home/me")[0].casa);
+    // A mount table without the root (a chroot that is no mount point, a container's overlay
+    // left out) still lists it, first, as the system's disk holding home.
+    for (const std::vector<Volume>& senzaRadice :
+         {std::vector<Volume>{}, std::vector<Volume>{{"/media/b", "B", UnitaRimovibile}}}) {
+        const std::vector<Volume> conRadice = OrdinaVolumi(senzaRadice, "/home/me");
+        ASSERT_EQ(conRadice.size(), senzaRadice.size() + 1);
+        EXPECT_EQ(conRadice[0].radice, "/");
+        EXPECT_EQ(conRadice[0].tipo, UnitaFissa);
+        EXPECT_TRUE(conRadice[0].casa);
+        EXPECT_EQ(TestoVolume(conRadice[0]), "/  ~");
+    }
     // The real list holds the root of the system first.
     const std::vector<Volume> veri = VolumiMontati();
     ASSERT_FALSE(veri.empty());
