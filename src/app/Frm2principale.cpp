@@ -953,9 +953,12 @@ bool TForm2Principale::SalvaAllaFineSessione() {
     AggiornaForma();
     const std::optional<EsitoSalvataggioSessione> esito = SalvaForma(forma_);
     // Nowhere at all: said while a window can still show it, before the program ends.
-    if (esito && esito->Percorso.isEmpty() && porta_)
+    if (esito && esito->Percorso.isEmpty() && porta_) {
+        QStringList luoghi;
+        for (const QString& errore : esito->Errori) luoghi << MotivoSistema(errore);
         porta_->Messaggio(ImpostazioniGlobali.LinguaCorrente, MessaggioErrore,
-                          TestoMessaggio(VoceMessaggio::SessioneNonSalvata).arg(esito->Errori.join(QLatin1Char('\n'))));
+                          TestoMessaggio(VoceMessaggio::SessioneNonSalvata).arg(luoghi.join(QLatin1Char('\n'))));
+    }
     return true;
 }
 
