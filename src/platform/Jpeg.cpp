@@ -2,6 +2,7 @@
 
 #include "platform/FileRegolare.h"
 #include "platform/Grafica.h"
+#include "platform/LetturaLimitata.h"
 
 #include <QFile>
 #include <algorithm>
@@ -147,10 +148,8 @@ struct LetturaC {
     GestoreErrori gestore;
     jpeg_progress_mgr progresso;
     jpeg_source_mgr sorgente;
-    int descrittore;
-    qint64 dimensione;     // the file's size at the open: nothing past it is read
+    LetturaLimitata file;  // the file's size at the open, the bytes allowed, the deadline
     qint64 posizione;      // the file offset of the byte after the buffer
-    qint64 byteAmmessi;    // no byte past this offset is read
     Scadenza scadenza;     // on the thread's processor time; no destructor, safe to jump over
     int scansioniAmmesse;  // 0: no limit
     ErroreJpeg motivo;     // why our own checks stopped libjpeg
@@ -187,16 +186,15 @@ void FineSorgente(j_decompress_ptr) {}
 boolean RiempiSorgente(j_decompress_ptr cinfo) {
     LetturaC* l = Lettura(reinterpret_cast<j_common_ptr>(cinfo));
     Controlla(l);
-    if (l->posizione >= l->byteAmmessi && l->byteAmmessi < l->dimensione)
-        Ferma(l, ErroreJpeg::TroppiByte, "file far larger than its picture");
-    ssize_t n = 0;
-    if (l->posizione < l->byteAmmessi) {
-        const std::size_t quanti = std::size_t(std::min<qint64>(qint64(kBloccoSorgente), l->byteAmmessi - l->posizione));
-        do n = ::pread(l->descrittore, l->blocco, quanti, off_t(l->posizione));
-        while (n < 0 && errno == EINTR);
-    }
-    if (n < 0) {
-        l->gestore.errnoSistema = errno;
+    qint64 n = l->file.Leggi(reinterpret_cast<char*>(l->blocco), l->posizione, qint64(kBloccoSorgente));
+    using F = LetturaLimitata::Fermata;
+    switch (n < 0 ? l->file.fermata : F::Nessuna) {
+    case F::Nessuna: break;
+    case F::Tempo: Ferma(l, ErroreJpeg::Tempo, "decoding took too long");
+    case F::Interrotta: Ferma(l, ErroreJpeg::Interrotta, "stopped: the session is ending");
+    case F::TroppiByte: Ferma(l, ErroreJpeg::TroppiByte, "file far larger than its picture");
+    case F::ErroreLettura:
+        l->gestore.errnoSistema = l->file.errnoLettura;
         ERREXIT(cinfo, JERR_FILE_READ);
     }
     if (n == 0) {
@@ -348,11 +346,13 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
         return fallisce(ErroreJpeg::TroppiByte, TestoTroppiByte(dimensione, ByteMassimiJpeg()));
     auto lettura = std::make_unique<LetturaC>();
     LetturaC& l = *lettura;
-    l.descrittore = descrittore;
-    l.dimensione = dimensione;
-    l.byteAmmessi = std::min(dimensione, MargineByteImmagine);
     const int millisecondi = limiti.Millisecondi < 0 ? MillisecondiMinimiImmagine : limiti.Millisecondi;
     l.scadenza = Scadenza(millisecondi);
+    l.file = LetturaLimitata{};
+    l.file.descrittore = descrittore;
+    l.file.dimensione = dimensione;
+    l.file.byteAmmessi = MargineByteImmagine;
+    l.file.scadenza = &l.scadenza;
     const auto testo = [&l](ErroreJpeg predefinito) {
         const ErroreJpeg e = l.motivo != ErroreJpeg::Nessuno ? l.motivo : predefinito;
         if (e == ErroreJpeg::Dati && l.gestore.base.msg_code == JERR_FILE_READ && l.gestore.errnoSistema != 0)
@@ -393,7 +393,7 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
         jpeg_destroy_decompress(&l.cinfo);
         return fallisce(ErroreJpeg::TroppiByte, TestoTroppiByte(dimensione, ammessi));
     }
-    l.byteAmmessi = dimensione;
+    l.file.byteAmmessi = -1;
     l.scansioniAmmesse = ScansioniAmmesseJpeg(info.Larghezza, info.Altezza);
     esito.Millisecondi = limiti.Millisecondi < 0 ? MillisecondiAmmessiImmagine(info.Larghezza, info.Altezza) : millisecondi;
     l.scadenza.Imposta(esito.Millisecondi);
