@@ -395,8 +395,10 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
     }
     l.file.byteAmmessi = -1;
     l.scansioniAmmesse = ScansioniAmmesseJpeg(info.Larghezza, info.Altezza);
-    esito.Millisecondi = limiti.Millisecondi < 0 ? MillisecondiAmmessiImmagine(info.Larghezza, info.Altezza) : millisecondi;
-    l.scadenza.Imposta(esito.Millisecondi);
+    l.scadenza.Imposta(limiti.Millisecondi < 0 ? MillisecondiAmmessiImmagine(info.Larghezza, info.Altezza, CostoFormato::Jpeg)
+                                               : millisecondi);
+    // What the decoder was given, as its deadline holds it.
+    esito.Millisecondi = l.scadenza.Millisecondi();
     const auto dopo = [&](bool letto) {
         avvisi();
         if (letto) return esito;

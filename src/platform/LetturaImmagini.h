@@ -56,7 +56,8 @@ struct ImmagineLetta {
     // The picture's own size, upright; Immagine is 1/Riduzione of it.
     QSize Propria;
     int Riduzione = 1;
-    // The processor time it was allowed, once its size was known.
+    // The processor time it was allowed, once its size and format were known; refused as too
+    // slow, what it had.
     int Millisecondi = 0;
     bool Letta() const { return Rifiuto == RifiutoImmagine::Nessuno; }
 };
