@@ -263,16 +263,50 @@ bool LeggiTestata(LetturaC& l, bool orientamento) {
     return true;
 }
 
-// Decodes into rows of 4 bytes per pixel; the buffer belongs to the caller.
-bool LeggiRighe(LetturaC& l, unsigned char* pixel, std::size_t passo) {
+// Rows decoded at once for a quarter turn: each goes down a column, sixteen pixels of one row
+// of the picture at a time.
+constexpr int kRigheStriscia = 16;
+
+// A quarter turn of the rows in striscia, the first of them row y0 of the stored picture: where
+// the orientation tag puts each pixel of it, in the upright picture.
+void GiraStriscia(const quint32* striscia, int righe, int y0, int w, int h, int orientamento, unsigned char* pixel,
+                  std::size_t passo) {
+    // Tags 5 and 8 keep the rows' order across, 6 and 7 reverse it; 7 and 8 reverse the columns' down.
+    const bool sotto = orientamento == 6 || orientamento == 7;
+    const bool destra = orientamento == 7 || orientamento == 8;
+    for (int x = 0; x < w; ++x) {
+        auto* uscita = reinterpret_cast<quint32*>(pixel + passo * std::size_t(destra ? w - 1 - x : x));
+        for (int i = 0; i < righe; ++i) {
+            const int y = y0 + i;
+            uscita[sotto ? h - 1 - y : y] = striscia[std::size_t(i) * std::size_t(w) + std::size_t(x)];
+        }
+    }
+}
+
+// Decodes into rows of 4 bytes per pixel, placed where the orientation tag (1 to 8) puts them:
+// the upright picture is the only one held. A quarter turn goes through striscia
+// (kRigheStriscia rows of the stored width). The buffers belong to the caller.
+bool LeggiRighe(LetturaC& l, unsigned char* pixel, std::size_t passo, int orientamento, quint32* striscia) {
     if (setjmp(l.gestore.salto)) {
         jpeg_destroy_decompress(&l.cinfo);
         return false;
     }
     jpeg_start_decompress(&l.cinfo);
+    const int w = int(l.cinfo.output_width), h = int(l.cinfo.output_height);
     while (l.cinfo.output_scanline < l.cinfo.output_height) {
-        JSAMPROW riga = pixel + passo * l.cinfo.output_scanline;
+        const int y0 = int(l.cinfo.output_scanline);
+        if (orientamento >= 5) {
+            JSAMPROW righe[kRigheStriscia];
+            const int quante = std::min(kRigheStriscia, h - y0);
+            for (int i = 0; i < quante; ++i) righe[i] = reinterpret_cast<JSAMPROW>(striscia + std::size_t(i) * std::size_t(w));
+            const int lette = int(jpeg_read_scanlines(&l.cinfo, righe, JDIMENSION(quante)));
+            GiraStriscia(striscia, lette, y0, w, h, orientamento, pixel, passo);
+            continue;
+        }
+        // Upside down (3, 4) from the bottom row up; mirrored (2, 3) each row reversed.
+        JSAMPROW riga = pixel + passo * std::size_t(orientamento == 3 || orientamento == 4 ? h - 1 - y0 : y0);
         jpeg_read_scanlines(&l.cinfo, &riga, 1);
+        if (orientamento == 2 || orientamento == 3) std::reverse(reinterpret_cast<quint32*>(riga), reinterpret_cast<quint32*>(riga) + w);
     }
     jpeg_finish_decompress(&l.cinfo);
     jpeg_destroy_decompress(&l.cinfo);
@@ -426,13 +460,18 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
     l.cinfo.scale_num = 1;
     l.cinfo.scale_denom = static_cast<unsigned int>(d);
     jpeg_calc_output_dimensions(&l.cinfo);
-    QImage risultato(static_cast<int>(l.cinfo.output_width), static_cast<int>(l.cinfo.output_height),
-                     QImage::Format_RGB32);
+    // Decoded straight into the upright picture: a photo turned a quarter is never held twice.
+    const int orientamento = limiti.Orientamento ? info.Orientamento : 1;
+    QSize uscita(static_cast<int>(l.cinfo.output_width), static_cast<int>(l.cinfo.output_height));
+    if (orientamento >= 5) uscita.transpose();
+    QImage risultato(uscita, QImage::Format_RGB32);
+    std::vector<quint32> striscia(orientamento >= 5 ? std::size_t(kRigheStriscia) * l.cinfo.output_width : 0);
     if (risultato.isNull()) {
         jpeg_destroy_decompress(&l.cinfo);
         return fallisce(ErroreJpeg::Memoria, QStringLiteral("not enough memory for the picture"));
     }
-    if (!LeggiRighe(l, risultato.bits(), static_cast<std::size_t>(risultato.bytesPerLine()))) return dopo(false);
+    if (!LeggiRighe(l, risultato.bits(), static_cast<std::size_t>(risultato.bytesPerLine()), orientamento, striscia.data()))
+        return dopo(false);
     if (info.Componenti == 4) DaCmyk(risultato);
     esito.Immagine = risultato;
     return dopo(true);

@@ -5,7 +5,6 @@
 #include "platform/Png.h"
 
 #include <QImageReader>
-#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
@@ -32,30 +31,6 @@ ImmagineLetta Rifiutata(RifiutoImmagine rifiuto, const QString& dettaglio = {}, 
     esito.Dettaglio = dettaglio;
     esito.Dichiarata = dichiarata;
     return esito;
-}
-
-// The EXIF orientation tag as Qt names its turns.
-QImageIOHandler::Transformations Verso(int orientamento) {
-    using T = QImageIOHandler;
-    switch (orientamento) {
-    case 2: return T::TransformationMirror;
-    case 3: return T::TransformationRotate180;
-    case 4: return T::TransformationFlip;
-    case 5: return T::TransformationFlipAndRotate90;
-    case 6: return T::TransformationRotate90;
-    case 7: return T::TransformationMirrorAndRotate90;
-    case 8: return T::TransformationRotate270;
-    default: return T::TransformationNone;
-    }
-}
-
-// Mirror and flip first, then a quarter turn clockwise: how the orientation tag is read.
-QImage Orientata(const QImage& immagine, QImageIOHandler::Transformations verso) {
-    if (verso == QImageIOHandler::TransformationNone || immagine.isNull()) return immagine;
-    QImage girata = immagine.mirrored(verso.testFlag(QImageIOHandler::TransformationMirror),
-                                      verso.testFlag(QImageIOHandler::TransformationFlip));
-    if (verso.testFlag(QImageIOHandler::TransformationRotate90)) girata = girata.transformed(QTransform().rotate(90));
-    return girata;
 }
 
 // Why the device refused a read, as the reader tells it.
@@ -116,11 +91,8 @@ ImmagineLetta DaJpeg(const FileRegolare& file, const OpzioniLettura& opzioni) {
     limiti.Orientamento = opzioni.Orienta;
     const LetturaJpeg letta = LeggiJpegDa(file.Descrittore(), file.Dimensione(), limiti);
     ImmagineLetta esito = EsitoJpeg(letta);
-    if (!esito.Letta()) return esito;
-    const QImageIOHandler::Transformations verso = opzioni.Orienta ? Verso(letta.Info.Orientamento)
-                                                                   : QImageIOHandler::TransformationNone;
-    esito.Immagine = Orientata(esito.Immagine, verso);
-    if (verso.testFlag(QImageIOHandler::TransformationRotate90)) esito.Propria.transpose();
+    // libjpeg's rows were placed upright as they came.
+    if (esito.Letta() && opzioni.Orienta && letta.Info.Orientamento >= 5) esito.Propria.transpose();
     return esito;
 }
 

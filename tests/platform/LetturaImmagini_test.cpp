@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QBuffer>
 
@@ -236,6 +237,40 @@ TEST(LetturaImmagini, TheOrientationTagIsFollowedUnlessAskedNotTo) {
     OpzioniLettura ridotta;
     ridotta.Copertura = QSize(10, 20);
     EXPECT_EQ(LeggiImmagine(percorso, ridotta).Immagine.size(), QSize(10, 20));
+}
+
+// Every orientation tag, whole and reduced, turns the photo as Qt's own reader turns it: the
+// photo is decoded into its upright place, never turned as a copy.
+TEST(LetturaImmagini, EveryOrientationTagTurnsThePhotoAsQtDoes) {
+    CasaTemporanea casa;
+    QImage quadranti(64, 32, QImage::Format_RGB32);
+    const QRgb colori[4] = {qRgb(230, 20, 20), qRgb(20, 230, 20), qRgb(20, 20, 230), qRgb(230, 230, 20)};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) quadranti.setPixel(x, y, colori[(x >= 32) + 2 * (y >= 16)]);
+    const auto vicini = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 60;
+    };
+    for (int tag = 1; tag <= 8; ++tag) {
+        const QString percorso = casa.Sotto(QStringLiteral("girata%1.jpg").arg(tag));
+        ASSERT_TRUE(bombe::Scrivi(percorso, bombe::JpegOrientato(quadranti, tag)));
+        QImageReader qt(percorso);
+        qt.setAutoTransform(true);
+        const QImage attesa = qt.read();
+        for (const int riduzione : {1, 2}) {
+            SCOPED_TRACE(tag * 10 + riduzione);
+            OpzioniLettura opzioni;
+            if (riduzione > 1) opzioni.Copertura = attesa.size() / riduzione;
+            const ImmagineLetta letta = LeggiImmagine(percorso, opzioni);
+            ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
+            ASSERT_EQ(letta.Immagine.size(), attesa.size() / riduzione);
+            EXPECT_EQ(letta.Propria, attesa.size());
+            for (const QPointF p : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+                const QRgb nostro = letta.Immagine.pixel(int(p.x() * letta.Immagine.width()), int(p.y() * letta.Immagine.height()));
+                const QRgb suo = attesa.pixel(int(p.x() * attesa.width()), int(p.y() * attesa.height()));
+                EXPECT_TRUE(vicini(nostro, suo)) << p.x() << "," << p.y();
+            }
+        }
+    }
 }
 
 // A header that never ends, or a file of gigabytes behind a few bytes of picture: refused by its
