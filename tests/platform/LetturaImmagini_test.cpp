@@ -5,6 +5,7 @@
 #include "common/BombeImmagini.h"
 #include "common/CasaTemporanea.h"
 #include "common/PermessiOrdinari.h"
+#include "common/PiccoMemoria.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,24 @@ TEST(LetturaImmagini, EveryOrientationTagTurnsThePhotoAsQtDoes) {
     }
 }
 
+// A photo stored lying down, as phones store it, is read into its upright place: one picture's
+// worth of memory, whichever way the tag turns it.
+TEST(LetturaImmagini, APhotoTurnedAQuarterIsHeldOnce) {
+    CasaTemporanea casa;
+    const qint64 pixel = qint64(6000) * 4000 * 4;
+    for (const int tag : {6, 7}) {
+        SCOPED_TRACE(tag);
+        const QString percorso = casa.Sotto(QStringLiteral("ritratto%1.jpg").arg(tag));
+        ASSERT_TRUE(bombe::ScriviJpegARighe(percorso, 6000, 4000, 85, tag));
+        ImmagineLetta letta;
+        const qint64 crescita = picco::Crescita([&] { letta = LeggiImmagine(percorso); });
+        if (crescita < 0) GTEST_SKIP() << "no resettable peak of memory here";
+        ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
+        EXPECT_EQ(letta.Immagine.size(), QSize(4000, 6000));
+        EXPECT_LT(crescita, pixel * 3 / 2);
+    }
+}
+
 // A header that never ends, or a file of gigabytes behind a few bytes of picture: refused by its
 // bytes, without being read to its end.
 TEST(LetturaImmagini, AFileFarLargerThanItsPictureIsRefusedByItsBytes) {
@@ -499,6 +518,23 @@ TEST(LetturaImmagini, APngThatInflatesPastItsRowsIsReadWithoutItsExcess) {
         EXPECT_EQ(letta.Immagine.size(), QSize(64, 64));
         EXPECT_EQ(letta.Immagine.pixel(10, 20), qRgba(40, 80, 90, 255));
         EXPECT_FALSE(letta.Troncata);
+    }
+}
+
+// Reading stops at the last row: a tail after it that is cut short or broken is never met, so
+// the picture is whole and not told as drawn in part.
+TEST(LetturaImmagini, APngsTailAfterItsLastRowIsNeverRead) {
+    CasaTemporanea casa;
+    const QByteArray gonfiato = bombe::PngGonfiato(64, 64, 4 << 20);
+    QByteArray rotto = gonfiato;
+    rotto.replace(rotto.size() - 12, 12, QByteArray(12, 'x'));
+    for (const auto& [nome, dati] : {std::pair("tagliato.png", gonfiato.left(gonfiato.size() / 2)), std::pair("rotto.png", rotto)}) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(bombe::Scrivi(casa.Sotto(nome), dati));
+        const ImmagineLetta letta = LeggiImmagine(casa.Sotto(nome));
+        ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
+        EXPECT_FALSE(letta.Troncata);
+        EXPECT_EQ(letta.Immagine.pixel(10, 20), qRgba(40, 80, 90, 255));
     }
 }
 
