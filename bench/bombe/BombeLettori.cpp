@@ -13,6 +13,7 @@
 #include "dialogs/ListaPannello.h"
 #include "platform/LetturaImmagini.h"
 #include "project/ImpostazioniGlobali.h"
+#include "project/MotivoImmagine.h"
 #include "platform/Grafica.h"
 #include "render/CacheImmagini.h"
 
@@ -151,22 +152,15 @@ const Bomba Bombe[] = {
 
 // Sound pictures of every format the readers take, beside Qt's own read of them, and the
 // hostile files of those formats.
-QByteArray Salvata(const QImage& immagine, const char* formato) {
-    QByteArray dati;
-    QBuffer buffer(&dati);
-    buffer.open(QIODevice::WriteOnly);
-    immagine.save(&buffer, formato);
-    return dati;
-}
 QByteArray Rle8() { return bombe::BmpRle8(1920, 1080); }
-QByteArray Bmp4000() { return Salvata(bombe::Sfumata(4000, 4000).convertToFormat(QImage::Format_RGB888), "BMP"); }
+QByteArray Bmp4000() { return bombe::Salvata(bombe::Sfumata(4000, 4000).convertToFormat(QImage::Format_RGB888), "BMP"); }
 QByteArray PpmTesto() { return bombe::PnmTesto(1000, 1000, 3); }
 QByteArray PgmTesto() { return bombe::PnmTesto(1000, 1000, 2); }
 QByteArray PbmTesto() { return bombe::PnmTesto(2000, 2000, 1); }
-QByteArray Ppm4000() { return Salvata(bombe::Sfumata(4000, 4000), "PPM"); }
-QByteArray Xbm3000() { return Salvata(bombe::Sfumata(3000, 3000).convertToFormat(QImage::Format_Mono), "XBM"); }
-QByteArray Xpm1000() { return Salvata(bombe::Sfumata(1000, 1000).convertToFormat(QImage::Format_Indexed8), "XPM"); }
-QByteArray Ico256() { return Salvata(bombe::Sfumata(256, 256).convertToFormat(QImage::Format_ARGB32), "ICO"); }
+QByteArray Ppm4000() { return bombe::Salvata(bombe::Sfumata(4000, 4000), "PPM"); }
+QByteArray Xbm3000() { return bombe::Salvata(bombe::Sfumata(3000, 3000).convertToFormat(QImage::Format_Mono), "XBM"); }
+QByteArray Xpm1000() { return bombe::Salvata(bombe::Sfumata(1000, 1000).convertToFormat(QImage::Format_Indexed8), "XPM"); }
+QByteArray Ico256() { return bombe::Salvata(bombe::Sfumata(256, 256).convertToFormat(QImage::Format_ARGB32), "ICO"); }
 QByteArray Gif8000() {
     return bombe::Gif(8000, 8000, [](int x, int y) { return uchar(((x * 255 / 8000 + y * 255 / 8000) / 2) ^ ((x ^ y) & 15)); });
 }
@@ -228,7 +222,8 @@ QString LetturaQt(const QString& percorso) {
 }
 
 const char* const Lettori[] = {"renderer, own size", "renderer, background", "thumbnail", "chooser preview",
-                               "encoding preview", "frame check", "Qt's own reader"};
+                               "encoding preview", "frame check", "Qt's own reader",
+                               "bounded reader"};
 
 // One read by one reader; prints ms, the peak growth in kB and the answer.
 int EseguiCaso(int argc, char** argv, const Bomba& bomba, int lettore) {
@@ -282,6 +277,14 @@ int EseguiCaso(int argc, char** argv, const Bomba& bomba, int lettore) {
         });
         QString uscita;
         selettore.Esegui(uscita);
+        break;
+    }
+    case 7: {
+        orologio.start();
+        const ImmagineLetta letta = LeggiImmagine(percorso);
+        ms = double(orologio.nsecsElapsed()) / 1e6;
+        risposta = letta.Letta() ? QStringLiteral("read, %1x%2 pixels").arg(letta.Immagine.width()).arg(letta.Immagine.height())
+                                 : MotivoImmagine(letta);
         break;
     }
     case 6: {

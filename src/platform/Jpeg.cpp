@@ -298,7 +298,8 @@ bool LeggiRighe(LetturaC& l, unsigned char* pixel, std::size_t passo, int orient
         if (orientamento >= 5) {
             JSAMPROW righe[kRigheStriscia];
             const int quante = std::min(kRigheStriscia, h - y0);
-            for (int i = 0; i < quante; ++i) righe[i] = reinterpret_cast<JSAMPROW>(striscia + std::size_t(i) * std::size_t(w));
+            for (int i = 0; i < quante; ++i)
+                righe[i] = reinterpret_cast<JSAMPROW>(striscia + std::size_t(i) * std::size_t(w));
             const int lette = int(jpeg_read_scanlines(&l.cinfo, righe, JDIMENSION(quante)));
             GiraStriscia(striscia, lette, y0, w, h, orientamento, pixel, passo);
             continue;
@@ -306,7 +307,8 @@ bool LeggiRighe(LetturaC& l, unsigned char* pixel, std::size_t passo, int orient
         // Upside down (3, 4) from the bottom row up; mirrored (2, 3) each row reversed.
         JSAMPROW riga = pixel + passo * std::size_t(orientamento == 3 || orientamento == 4 ? h - 1 - y0 : y0);
         jpeg_read_scanlines(&l.cinfo, &riga, 1);
-        if (orientamento == 2 || orientamento == 3) std::reverse(reinterpret_cast<quint32*>(riga), reinterpret_cast<quint32*>(riga) + w);
+        auto* pixelRiga = reinterpret_cast<quint32*>(riga);
+        if (orientamento == 2 || orientamento == 3) std::reverse(pixelRiga, pixelRiga + w);
     }
     jpeg_finish_decompress(&l.cinfo);
     jpeg_destroy_decompress(&l.cinfo);
@@ -429,8 +431,8 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
     }
     l.file.byteAmmessi = -1;
     l.scansioniAmmesse = ScansioniAmmesseJpeg(info.Larghezza, info.Altezza);
-    l.scadenza.Imposta(limiti.Millisecondi < 0 ? MillisecondiAmmessiImmagine(info.Larghezza, info.Altezza, CostoFormato::Jpeg)
-                                               : millisecondi);
+    const int budget = MillisecondiAmmessiImmagine(info.Larghezza, info.Altezza, CostoFormato::Jpeg);
+    l.scadenza.Imposta(limiti.Millisecondi < 0 ? budget : millisecondi);
     // What the decoder was given, as its deadline holds it.
     esito.Millisecondi = l.scadenza.Millisecondi();
     const auto dopo = [&](bool letto) {
@@ -470,8 +472,8 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
         jpeg_destroy_decompress(&l.cinfo);
         return fallisce(ErroreJpeg::Memoria, QStringLiteral("not enough memory for the picture"));
     }
-    if (!LeggiRighe(l, risultato.bits(), static_cast<std::size_t>(risultato.bytesPerLine()), orientamento, striscia.data()))
-        return dopo(false);
+    const auto passo = static_cast<std::size_t>(risultato.bytesPerLine());
+    if (!LeggiRighe(l, risultato.bits(), passo, orientamento, striscia.data())) return dopo(false);
     if (info.Componenti == 4) DaCmyk(risultato);
     esito.Immagine = risultato;
     return dopo(true);

@@ -69,7 +69,8 @@ CostoFormato Costo(const QByteArray& formato, const DispositivoLimitato& disposi
 RifiutoImmagine Ammessa(const QSize& dichiarata, int bitPerPixel, CostoFormato costo, DispositivoLimitato& dispositivo,
                         Scadenza& scadenza, const OpzioniLettura& opzioni) {
     if (OltreLimiteMemoria(dichiarata.width(), dichiarata.height(), bitPerPixel)) return RifiutoImmagine::TroppoGrande;
-    if (dispositivo.size() > ByteAmmessiImmagine(dichiarata.width(), dichiarata.height())) return RifiutoImmagine::TroppiByte;
+    if (dispositivo.size() > ByteAmmessiImmagine(dichiarata.width(), dichiarata.height()))
+        return RifiutoImmagine::TroppiByte;
     // The file's size is within what its header allows: the allowance before the header is lifted.
     dispositivo.LimitaByte(-1);
     if (opzioni.MillisecondiMassimi >= 0) {

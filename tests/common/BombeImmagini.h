@@ -23,6 +23,15 @@
 
 namespace bombe {
 
+// A picture as Qt writes it in a format ("PNG", "BMP", "XBM"...).
+inline QByteArray Salvata(const QImage& immagine, const char* formato) {
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    immagine.save(&buffer, formato);
+    return dati;
+}
+
 inline QByteArray Png(int w = 8, int h = 8) {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(qRgba(40, 120, 200, 255));

@@ -29,13 +29,6 @@
 
 namespace {
 
-QByteArray Salvata(const QImage& immagine, const char* formato) {
-    QByteArray dati;
-    QBuffer buffer(&dati);
-    buffer.open(QIODevice::WriteOnly);
-    immagine.save(&buffer, formato);
-    return dati;
-}
 
 qint64 MillisecondiProcessore(const std::function<void()>& lavoro) {
     const qint64 inizio = TempoProcessoreNs();
@@ -306,7 +299,7 @@ TEST(LetturaImmagini, AFileFarLargerThanItsPictureIsRefusedByItsBytes) {
     ASSERT_TRUE(bombe::Scrivi(casa.Sotto("coda.jpg"), coda));
     // The same bound for every format.
     for (const char* formato : {"png", "bmp"}) {
-        QByteArray altra = Salvata(bombe::Sfumata(64, 64), formato);
+        QByteArray altra = bombe::Salvata(bombe::Sfumata(64, 64), formato);
         altra.append(QByteArray(int(ByteAmmessiImmagine(64, 64) - altra.size() + 1), 'v'));
         ASSERT_TRUE(bombe::Scrivi(casa.Sotto(QStringLiteral("coda.%1").arg(formato)), altra));
     }
@@ -548,9 +541,9 @@ TEST(LetturaImmagini, EveryFormatIsHeldToTheTimeBudgetOfItsSize) {
         QByteArray dati;
         CostoFormato costo;
     } casi[] = {
-        {"grande.png", Salvata(grande, "PNG"), CostoFormato::Png},
-        {"grande.bmp", Salvata(grande.convertToFormat(QImage::Format_RGB888), "BMP"), CostoFormato::Bmp},
-        {"grande.ppm", Salvata(grande, "PPM"), CostoFormato::PnmBinario},
+        {"grande.png", bombe::Salvata(grande, "PNG"), CostoFormato::Png},
+        {"grande.bmp", bombe::Salvata(grande.convertToFormat(QImage::Format_RGB888), "BMP"), CostoFormato::Bmp},
+        {"grande.ppm", bombe::Salvata(grande, "PPM"), CostoFormato::PnmBinario},
         {"grande.jpg", bombe::JpegSfumato(3300, 3300), CostoFormato::Jpeg},
         {"grande.gif", bombe::Gif(3300, 3300, [](int x, int y) { return uchar((x / 8 + y / 8) & 0xFF); }),
          CostoFormato::Gif},
@@ -587,7 +580,7 @@ TEST(LetturaImmagini, TextFormatsAreReadUpToASecondsWorthOfTheirSize) {
         {"piccola.pbm", bombe::PnmTesto(2000, 2000, 1), RifiutoImmagine::Nessuno, {2000, 2000}},
         {"piccola.pgm", bombe::PnmTesto(1000, 1000, 2), RifiutoImmagine::Nessuno, {1000, 1000}},
         {"piccola.ppm", bombe::PnmTesto(1000, 1000, 3), RifiutoImmagine::Nessuno, {1000, 1000}},
-        {"grande.xbm", Salvata(xbm, "XBM"), RifiutoImmagine::Nessuno, {3000, 3000}},
+        {"grande.xbm", bombe::Salvata(xbm, "XBM"), RifiutoImmagine::Nessuno, {3000, 3000}},
         // Only its header: its size alone refuses it, before a pixel is read.
         {"enorme.pbm", QByteArray("P1\n8192 8192\n0 1 0 1\n"), RifiutoImmagine::TroppoLenta, {8192, 8192}},
         {"enorme.ppm", QByteArray("P3\n2000 2000\n255\n0 0 0\n"), RifiutoImmagine::TroppoLenta, {2000, 2000}},
@@ -724,8 +717,8 @@ TEST(LetturaImmagini, ReadsStopWhileTheSessionEnds) {
         const char* nome;
         QByteArray dati;
     } casi[] = {
-        {"a.png", Salvata(img, "PNG")},
-        {"a.bmp", Salvata(img, "BMP")},
+        {"a.png", bombe::Salvata(img, "PNG")},
+        {"a.bmp", bombe::Salvata(img, "BMP")},
         {"a.jpg", bombe::JpegSfumato(64, 48)},
     };
     for (const auto& c : casi) {
