@@ -41,5 +41,6 @@ std::unique_ptr<DispositivoLimitato> DispositivoLimitato::Parte(qint64 inizio, q
 
 qint64 DispositivoLimitato::readData(char* dati, qint64 massimo) {
     // Qt asks the device only once its own block is used up, at the offset pos() says.
+    ++letture_;
     return lettura_.Leggi(dati, pos(), massimo);
 }

@@ -27,6 +27,8 @@ public:
     Fermata Fermato() const { return lettura_.fermata; }
     // The system's words for a read error.
     QString Errore() const;
+    // How many times the reader's bytes were read from the file, each a block of them at most.
+    qint64 Letture() const { return letture_; }
     // The first bytes, read outside the reader's count: what kind of file this is.
     QByteArray Inizio(qint64 quanti) const;
     // The bytes from inizio on, lunghezza of them at most, under the same limits of time.
@@ -43,4 +45,5 @@ private:
     QByteArray memoria_;
     const Scadenza& scadenza_;
     LetturaLimitata lettura_;
+    qint64 letture_ = 0;
 };

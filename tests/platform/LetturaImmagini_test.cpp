@@ -596,6 +596,25 @@ TEST(LetturaImmagini, TextFormatsAreReadUpToASecondsWorthOfTheirSize) {
     }
 }
 
+// Qt's readers of text formats take a byte at a time: the device serves them from blocks read
+// ahead, each read (and each look at the clock) for thousands of bytes, from a file or memory.
+TEST(LetturaImmagini, AReaderTakingAByteAtATimeIsServedFromBlocks) {
+    CasaTemporanea casa;
+    const QByteArray pgm = bombe::PnmTesto(300, 200, 2);
+    ASSERT_TRUE(bombe::Scrivi(casa.Sotto("testo.pgm"), pgm));
+    const FileRegolare file = FileRegolare::Apri(casa.Sotto("testo.pgm"));
+    ASSERT_TRUE(file.Aperto());
+    const Scadenza scadenza;
+    DispositivoLimitato daFile(file.Descrittore(), file.Dimensione(), scadenza);
+    DispositivoLimitato daMemoria(pgm, scadenza);
+    for (DispositivoLimitato* d : {&daFile, &daMemoria}) {
+        QImageReader lettore(d, "pgm");
+        const QImage letta = lettore.read();
+        ASSERT_EQ(letta.size(), QSize(300, 200)) << lettore.errorString().toStdString();
+        EXPECT_LT(d->Letture(), pgm.size() / 4096 + 4);
+    }
+}
+
 // A GIF's codes may stand for far more pixels than its frame: refused by the pixels they stand
 // for, before Qt works through them. A sound GIF is read, pixel for pixel.
 TEST(LetturaImmagini, AGifWhoseCodesExpandPastItsFrameIsRefused) {
