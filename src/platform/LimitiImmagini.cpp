@@ -23,10 +23,10 @@ qint64 ByteAmmessiImmagine(int larghezza, int altezza) {
 
 BudgetFormato BudgetImmagine(CostoFormato costo) {
     // Measured on Qt's own readers, libjpeg and libpng (ms a megapixel of the slowest sound
-    // file of each kind): JPEG 5 (progressive and CMYK about twice), PNG 31 (16-bit interlaced),
+    // file of each kind): JPEG 5 (progressive 15), PNG 31 (16-bit interlaced),
     // GIF 11, BMP 4, binary PNM 3, plain PBM 15, PGM 27, PPM 78, XBM 6, XPM 30.
     switch (costo) {
-    case CostoFormato::Jpeg: return {50, 0};
+    case CostoFormato::Jpeg: return {75, 0};
     case CostoFormato::Png: return {160, 0};
     case CostoFormato::Gif: return {55, 0};
     case CostoFormato::Bmp: return {25, 0};

@@ -472,7 +472,7 @@ TEST(LetturaImmagini, TheTimeAndByteBudgetsFollowTheDeclaredSize) {
         bool oltre;
     } casi[] = {
         {0, 0, CostoFormato::Altro, MillisecondiMinimiImmagine, false},
-        {8000, 6000, CostoFormato::Jpeg, MillisecondiMinimiImmagine + 48 * 50, false},
+        {8000, 6000, CostoFormato::Jpeg, MillisecondiMinimiImmagine + 48 * 75, false},
         {8000, 8000, CostoFormato::Gif, MillisecondiMinimiImmagine + 64 * 55, false},
         {1000, 1000, CostoFormato::Ppm, MillisecondiMinimiImmagine + 400, false},
         {3000, 3000, CostoFormato::Xbm, MillisecondiMinimiImmagine + 270, false},
