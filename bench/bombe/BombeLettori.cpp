@@ -6,6 +6,7 @@
 // The files are made on the spot, as the tests make them.
 #include "app/Frm6configurazione.h"
 #include "common/BombeImmagini.h"
+#include "common/PiccoMemoria.h"
 #include "dialogs/Forvdlgcodificavideo.h"
 #include "dialogs/Forvdlgopendialog.h"
 #include "encoding/ControlloFrame.h"
@@ -153,6 +154,7 @@ const Bomba Bombe[] = {
 // Sound pictures of every format the readers take, beside Qt's own read of them, and the
 // hostile files of those formats.
 QByteArray Rle8() { return bombe::BmpRle8(1920, 1080); }
+QByteArray Bmp8192() { return bombe::Salvata(bombe::Sfumata(8192, 8192).convertToFormat(QImage::Format_RGB888), "BMP"); }
 QByteArray Bmp4000() { return bombe::Salvata(bombe::Sfumata(4000, 4000).convertToFormat(QImage::Format_RGB888), "BMP"); }
 QByteArray PpmTesto() { return bombe::PnmTesto(1000, 1000, 3); }
 QByteArray PgmTesto() { return bombe::PnmTesto(1000, 1000, 2); }
@@ -199,6 +201,7 @@ const Bomba Formati[] = {
     {"sound 256x256 ICO", "icona.ico", ScriviDati<Ico256>},
     {"sound 8000x8000 GIF", "g8000.gif", ScriviDati<Gif8000>},
     {"sound 8192x8192 PNG with alpha", "alfa8192.png", Png8192Alfa},
+    {"sound 8192x8192 BMP, opaque", "b8192.bmp", ScriviDati<Bmp8192>},
     {"portrait 250 MP JPEG, tag 6", "ritratto6.jpg", Ritratto250<6>},
     {"portrait 250 MP JPEG, tag 7", "ritratto7.jpg", Ritratto250<7>},
     {"GIF of 2.8 MB, codes past its 8000x8000", "oltre.gif", ScriviDati<GifOltre>},
@@ -234,7 +237,8 @@ int EseguiCaso(int argc, char** argv, const Bomba& bomba, int lettore) {
     if (!bomba.scrivi(percorso)) return 3;
     ImpostazioniGlobali.LinguaCorrente = 1;
     TORVDLGOpenDialog selettore;
-    const long prima = PiccoKb();
+    // Writing the file may have taken more than the read: the peak starts from here.
+    const long prima = picco::AzzeraPicco() ? long(picco::CampoKb("VmRSS:")) : PiccoKb();
     const double cpuPrima = MsCpu();
     QElapsedTimer orologio;
     QString risposta;

@@ -17,11 +17,16 @@ inline qint64 CampoKb(const char* nome) {
     return -1;
 }
 
+// The kernel's peak of resident memory brought down to what is resident now; false where it
+// keeps none that can be reset.
+inline bool AzzeraPicco() {
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    return azzera.open(QIODevice::WriteOnly) && azzera.write("5") == 1;
+}
+
 // The rise in bytes; -1 when the kernel keeps no peak that can be reset.
 inline qint64 Crescita(const std::function<void()>& lavoro) {
-    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
-    if (!azzera.open(QIODevice::WriteOnly) || azzera.write("5") != 1) return -1;
-    azzera.close();
+    if (!AzzeraPicco()) return -1;
     const qint64 prima = CampoKb("VmRSS:");
     lavoro();
     const qint64 picco = CampoKb("VmHWM:");
