@@ -25,6 +25,9 @@ void LimiteQt() {
     (void)impostato;
 }
 
+quint32 Parola32(const QByteArray& b, int i) { return qFromLittleEndian<quint32>(b.constData() + i); }
+quint16 Parola16(const QByteArray& b, int i) { return qFromLittleEndian<quint16>(b.constData() + i); }
+
 ImmagineLetta Rifiutata(RifiutoImmagine rifiuto, const QString& dettaglio = {}, const QSize& dichiarata = {}) {
     ImmagineLetta esito;
     esito.Rifiuto = rifiuto;
@@ -143,13 +146,15 @@ ImmagineLetta DaQt(DispositivoLimitato& dispositivo, const QByteArray& formato, 
     QImageReader lettore(&dispositivo, formato);
     lettore.setAutoTransform(opzioni.Orienta);
     const QSize dichiarata = lettore.size();
-    if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna) return Fermata(dispositivo, dichiarata, scadenza);
+    if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna)
+        return Fermata(dispositivo, dichiarata, scadenza);
     ImmagineLetta esito;
     esito.Formato = formato;
     esito.Dichiarata = dichiarata;
     if (dichiarata.isValid()) {
         esito.BitPerPixel = BitQt(lettore.imageFormat());
-        esito.Rifiuto = Ammessa(dichiarata, esito.BitPerPixel, Costo(formato, dispositivo), dispositivo, scadenza, opzioni);
+        const CostoFormato costo = Costo(formato, dispositivo);
+        esito.Rifiuto = Ammessa(dichiarata, esito.BitPerPixel, costo, dispositivo, scadenza, opzioni);
         esito.Millisecondi = scadenza.Millisecondi();
         if (!esito.Letta()) return esito;
     }
@@ -195,9 +200,8 @@ QByteArray FormatoDelContenuto(DispositivoLimitato& dispositivo) {
     const QByteArray formato = QImageReader::imageFormat(&dispositivo);
     if (formato != "ico" && formato != "cur") return formato;
     const QByteArray testa = dispositivo.Inizio(6 + 16);
-    if (testa.size() == 22 && qFromLittleEndian<quint16>(testa.constData() + 4) > 0 &&
-        qint64(qFromLittleEndian<quint32>(testa.constData() + 6 + 12)) + qFromLittleEndian<quint32>(testa.constData() + 6 + 8) <=
-            dispositivo.size())
+    if (testa.size() == 22 && Parola16(testa, 4) > 0 &&
+        qint64(Parola32(testa, 6 + 12)) + Parola32(testa, 6 + 8) <= dispositivo.size())
         return formato;
     dispositivo.seek(0);
     // Where Qt has a TGA reader; not the guess by content that a reader of an unknown format makes.
@@ -225,7 +229,7 @@ ImmagineLetta EsameDelGif(DispositivoLimitato& dispositivo, Scadenza& scadenza, 
     esito.Formato = "gif";
     const QByteArray testa = dispositivo.Inizio(10);
     if (testa.size() < 10) return esito;
-    esito.Dichiarata = QSize(qFromLittleEndian<quint16>(testa.constData() + 6), qFromLittleEndian<quint16>(testa.constData() + 8));
+    esito.Dichiarata = QSize(Parola16(testa, 6), Parola16(testa, 8));
     esito.Rifiuto = Ammessa(esito.Dichiarata, 32, CostoFormato::Gif, dispositivo, scadenza, opzioni);
     esito.Millisecondi = scadenza.Millisecondi();
     if (!esito.Letta()) return esito;
@@ -275,8 +279,6 @@ ImmagineLetta DaDispositivo(DispositivoLimitato& dispositivo, QByteArray formato
     return esito;
 }
 
-quint32 Parola32(const QByteArray& b, int i) { return qFromLittleEndian<quint32>(b.constData() + i); }
-quint16 Parola16(const QByteArray& b, int i) { return qFromLittleEndian<quint16>(b.constData() + i); }
 
 }  // namespace
 
