@@ -6,6 +6,7 @@
 // The files are made on the spot, as the tests make them.
 #include "app/Frm6configurazione.h"
 #include "common/BombeImmagini.h"
+#include "common/PiccoMemoria.h"
 #include "dialogs/Forvdlgcodificavideo.h"
 #include "dialogs/Forvdlgopendialog.h"
 #include "encoding/ControlloFrame.h"
@@ -13,6 +14,7 @@
 #include "dialogs/ListaPannello.h"
 #include "platform/LetturaImmagini.h"
 #include "project/ImpostazioniGlobali.h"
+#include "project/MotivoImmagine.h"
 #include "platform/Grafica.h"
 #include "render/CacheImmagini.h"
 
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -148,8 +151,82 @@ const Bomba Bombe[] = {
     {"sound 8000x8000 PNG, 16-bit, interlaced", "png8000_16.png", Png8000<true>},
 };
 
+// Sound pictures of every format the readers take, beside Qt's own read of them, and the
+// hostile files of those formats.
+QByteArray Rle8() { return bombe::BmpRle8(1920, 1080); }
+QByteArray Bmp8192() { return bombe::Salvata(bombe::Sfumata(8192, 8192).convertToFormat(QImage::Format_RGB888), "BMP"); }
+QByteArray Bmp4000() { return bombe::Salvata(bombe::Sfumata(4000, 4000).convertToFormat(QImage::Format_RGB888), "BMP"); }
+QByteArray PpmTesto() { return bombe::PnmTesto(1000, 1000, 3); }
+QByteArray PgmTesto() { return bombe::PnmTesto(1000, 1000, 2); }
+QByteArray PbmTesto() { return bombe::PnmTesto(2000, 2000, 1); }
+QByteArray Ppm4000() { return bombe::Salvata(bombe::Sfumata(4000, 4000), "PPM"); }
+QByteArray Xbm3000() { return bombe::Salvata(bombe::Sfumata(3000, 3000).convertToFormat(QImage::Format_Mono), "XBM"); }
+QByteArray Xpm1000() { return bombe::Salvata(bombe::Sfumata(1000, 1000).convertToFormat(QImage::Format_Indexed8), "XPM"); }
+QByteArray Ico256() { return bombe::Salvata(bombe::Sfumata(256, 256).convertToFormat(QImage::Format_ARGB32), "ICO"); }
+QByteArray Gif8000() {
+    return bombe::Gif(8000, 8000, [](int x, int y) { return uchar(((x * 255 / 8000 + y * 255 / 8000) / 2) ^ ((x ^ y) & 15)); });
+}
+QByteArray GifOltre() { return bombe::GifOltreIlQuadro(8000, 8000, qint64(2800) * 1024); }
+QByteArray PngZtxt() { return bombe::PngConTesti(64, 48, 400, 4 << 20, "zTXt"); }
+QByteArray PngItxt() { return bombe::PngConTesti(64, 48, 400, 4 << 20, "iTXt"); }
+QByteArray PbmEnorme() { return bombe::PnmTesto(8192, 8192, 1); }
+QByteArray TgaSemplice() { return bombe::Tga(640, 480); }
+
+bool Png8192Alfa(const QString& percorso) {
+    return bombe::ScriviPngARighe(percorso, 8192, 8192, false, false, [](int y, uchar* rgba) {
+        for (int x = 0; x < 8192; ++x) {
+            rgba[x * 4] = uchar(x / 32);
+            rgba[x * 4 + 1] = uchar(y / 32);
+            rgba[x * 4 + 2] = uchar(x ^ y);
+            rgba[x * 4 + 3] = uchar(128 + (x & 127));
+        }
+    });
+}
+
+// A portrait photo of 250 megapixels as a phone stores it: lying down, with its tag.
+template <int Tag>
+bool Ritratto250(const QString& percorso) {
+    return bombe::ScriviJpegARighe(percorso, 18000, 13800, 85, Tag);
+}
+
+const Bomba Formati[] = {
+    {"sound 1920x1080 RLE8 BMP", "rle8.bmp", ScriviDati<Rle8>},
+    {"sound 4000x4000 BMP", "b4000.bmp", ScriviDati<Bmp4000>},
+    {"sound 1000x1000 plain PPM", "testo.ppm", ScriviDati<PpmTesto>},
+    {"sound 1000x1000 plain PGM", "testo.pgm", ScriviDati<PgmTesto>},
+    {"sound 2000x2000 plain PBM", "testo.pbm", ScriviDati<PbmTesto>},
+    {"sound 4000x4000 binary PPM", "p4000.ppm", ScriviDati<Ppm4000>},
+    {"sound 3000x3000 XBM", "x3000.xbm", ScriviDati<Xbm3000>},
+    {"sound 1000x1000 XPM", "x1000.xpm", ScriviDati<Xpm1000>},
+    {"sound 256x256 ICO", "icona.ico", ScriviDati<Ico256>},
+    {"sound 8000x8000 GIF", "g8000.gif", ScriviDati<Gif8000>},
+    {"sound 8192x8192 PNG with alpha", "alfa8192.png", Png8192Alfa},
+    {"sound 8192x8192 BMP, opaque", "b8192.bmp", ScriviDati<Bmp8192>},
+    {"portrait 250 MP JPEG, tag 6", "ritratto6.jpg", Ritratto250<6>},
+    {"portrait 250 MP JPEG, tag 7", "ritratto7.jpg", Ritratto250<7>},
+    {"GIF of 2.8 MB, codes past its 8000x8000", "oltre.gif", ScriviDati<GifOltre>},
+    {"64x48 PNG, 400 zTXt of 4 MB each", "ztxt.png", ScriviDati<PngZtxt>},
+    {"64x48 PNG, 400 iTXt of 4 MB each", "itxt.png", ScriviDati<PngItxt>},
+    {"sound-looking 8192x8192 plain PBM", "enorme.pbm", ScriviDati<PbmEnorme>},
+    {"plain 640x480 TGA", "semplice.tga", ScriviDati<TgaSemplice>},
+};
+
+int NumeroCasi() { return int(std::size(Bombe) + std::size(Formati)); }
+const Bomba& Caso(int b) { return b < int(std::size(Bombe)) ? Bombe[b] : Formati[b - int(std::size(Bombe))]; }
+
+// Qt's own reader of the file, without any limit of ours: what the others are measured against.
+QString LetturaQt(const QString& percorso) {
+    QImageReader::setAllocationLimit(LimiteMegabyteImmagine);
+    QImageReader lettore(percorso);
+    lettore.setAutoTransform(true);
+    const QImage letta = lettore.read();
+    return letta.isNull() ? lettore.errorString()
+                          : QStringLiteral("read, %1x%2 pixels").arg(letta.width()).arg(letta.height());
+}
+
 const char* const Lettori[] = {"renderer, own size", "renderer, background", "thumbnail", "chooser preview",
-                               "encoding preview", "frame check"};
+                               "encoding preview", "frame check", "Qt's own reader",
+                               "bounded reader"};
 
 // One read by one reader; prints ms, the peak growth in kB and the answer.
 int EseguiCaso(int argc, char** argv, const Bomba& bomba, int lettore) {
@@ -160,7 +237,8 @@ int EseguiCaso(int argc, char** argv, const Bomba& bomba, int lettore) {
     if (!bomba.scrivi(percorso)) return 3;
     ImpostazioniGlobali.LinguaCorrente = 1;
     TORVDLGOpenDialog selettore;
-    const long prima = PiccoKb();
+    // Writing the file may have taken more than the read: the peak starts from here.
+    const long prima = picco::AzzeraPicco() ? long(picco::CampoKb("VmRSS:")) : PiccoKb();
     const double cpuPrima = MsCpu();
     QElapsedTimer orologio;
     QString risposta;
@@ -205,6 +283,20 @@ int EseguiCaso(int argc, char** argv, const Bomba& bomba, int lettore) {
         selettore.Esegui(uscita);
         break;
     }
+    case 7: {
+        orologio.start();
+        const ImmagineLetta letta = LeggiImmagine(percorso);
+        ms = double(orologio.nsecsElapsed()) / 1e6;
+        risposta = letta.Letta() ? QStringLiteral("read, %1x%2 pixels").arg(letta.Immagine.width()).arg(letta.Immagine.height())
+                                 : MotivoImmagine(letta);
+        break;
+    }
+    case 6: {
+        orologio.start();
+        risposta = LetturaQt(percorso);
+        ms = double(orologio.nsecsElapsed()) / 1e6;
+        break;
+    }
     case 5: {
         const bool jpg = percorso.endsWith(QLatin1String(".jpg"));
         orologio.start();
@@ -232,11 +324,11 @@ int main(int argc, char** argv) {
     if (argc == 3) {
         const int b = std::atoi(argv[1]);
         const int l = std::atoi(argv[2]);
-        if (b < 0 || b >= int(std::size(Bombe)) || l < 0 || l >= int(std::size(Lettori))) return 2;
-        return EseguiCaso(argc, argv, Bombe[b], l);
+        if (b < 0 || b >= NumeroCasi() || l < 0 || l >= int(std::size(Lettori))) return 2;
+        return EseguiCaso(argc, argv, Caso(b), l);
     }
     std::printf("%-40s %-21s %10s %10s %10s  %s\n", "file", "reader", "ms", "cpu ms", "peak +MB", "answer");
-    for (int b = 0; b < int(std::size(Bombe)); ++b) {
+    for (int b = 0; b < NumeroCasi(); ++b) {
         for (int l = 0; l < int(std::size(Lettori)); ++l) {
             int esito = 0;
             const std::string riga = RigaDelCasoAParte(std::to_string(b) + " " + std::to_string(l), esito);
@@ -244,10 +336,10 @@ int main(int argc, char** argv) {
             long picco = 0;
             char risposta[512] = {};
             if (std::sscanf(riga.c_str(), "%lf %lf %ld %511[^\n]", &ms, &cpu, &picco, risposta) != 4) {
-                std::printf("%-40s %-21s failed (exit status %d)\n", Bombe[b].nome, Lettori[l], esito);
+                std::printf("%-40s %-21s failed (exit status %d)\n", Caso(b).nome, Lettori[l], esito);
                 continue;
             }
-            std::printf("%-40s %-21s %10.2f %10.2f %10.1f  %s\n", Bombe[b].nome, Lettori[l], ms, cpu, picco / 1024.0,
+            std::printf("%-40s %-21s %10.2f %10.2f %10.1f  %s\n", Caso(b).nome, Lettori[l], ms, cpu, picco / 1024.0,
                         risposta);
             std::fflush(stdout);
         }

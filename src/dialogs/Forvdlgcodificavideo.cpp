@@ -81,9 +81,12 @@ QImage LeggiFrameRidotto(const QString& percorso, const QSize& dimensione) {
     // A JPEG frame is decoded at the smallest scale that covers the preview.
     OpzioniLettura opzioni;
     opzioni.Copertura = dimensione;
-    const ImmagineLetta letta = LeggiImmagine(percorso, opzioni);
+    ImmagineLetta letta = LeggiImmagine(percorso, opzioni);
     if (!letta.Letta()) return QImage();
-    return letta.Immagine.scaled(dimensione, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Converted in place to what Qt's smooth scaling takes, so that it makes no copy of its own.
+    QImage immagine = std::move(letta.Immagine);
+    immagine.convertTo(immagine.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return immagine.scaled(dimensione, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 AnteprimaFrame::AnteprimaFrame(QWidget* owner) : QWidget(owner) {

@@ -2,6 +2,7 @@
 
 #include "platform/FileRegolare.h"
 #include "platform/Grafica.h"
+#include "platform/LetturaLimitata.h"
 
 #include <QFile>
 #include <algorithm>
@@ -147,10 +148,8 @@ struct LetturaC {
     GestoreErrori gestore;
     jpeg_progress_mgr progresso;
     jpeg_source_mgr sorgente;
-    int descrittore;
-    qint64 dimensione;     // the file's size at the open: nothing past it is read
+    LetturaLimitata file;  // the file's size at the open, the bytes allowed, the deadline
     qint64 posizione;      // the file offset of the byte after the buffer
-    qint64 byteAmmessi;    // no byte past this offset is read
     Scadenza scadenza;     // on the thread's processor time; no destructor, safe to jump over
     int scansioniAmmesse;  // 0: no limit
     ErroreJpeg motivo;     // why our own checks stopped libjpeg
@@ -187,16 +186,15 @@ void FineSorgente(j_decompress_ptr) {}
 boolean RiempiSorgente(j_decompress_ptr cinfo) {
     LetturaC* l = Lettura(reinterpret_cast<j_common_ptr>(cinfo));
     Controlla(l);
-    if (l->posizione >= l->byteAmmessi && l->byteAmmessi < l->dimensione)
-        Ferma(l, ErroreJpeg::TroppiByte, "file far larger than its picture");
-    ssize_t n = 0;
-    if (l->posizione < l->byteAmmessi) {
-        const std::size_t quanti = std::size_t(std::min<qint64>(qint64(kBloccoSorgente), l->byteAmmessi - l->posizione));
-        do n = ::pread(l->descrittore, l->blocco, quanti, off_t(l->posizione));
-        while (n < 0 && errno == EINTR);
-    }
-    if (n < 0) {
-        l->gestore.errnoSistema = errno;
+    qint64 n = l->file.Leggi(reinterpret_cast<char*>(l->blocco), l->posizione, qint64(kBloccoSorgente));
+    using F = LetturaLimitata::Fermata;
+    switch (n < 0 ? l->file.fermata : F::Nessuna) {
+    case F::Nessuna: break;
+    case F::Tempo: Ferma(l, ErroreJpeg::Tempo, "decoding took too long");
+    case F::Interrotta: Ferma(l, ErroreJpeg::Interrotta, "stopped: the session is ending");
+    case F::TroppiByte: Ferma(l, ErroreJpeg::TroppiByte, "file far larger than its picture");
+    case F::ErroreLettura:
+        l->gestore.errnoSistema = l->file.errnoLettura;
         ERREXIT(cinfo, JERR_FILE_READ);
     }
     if (n == 0) {
@@ -265,16 +263,52 @@ bool LeggiTestata(LetturaC& l, bool orientamento) {
     return true;
 }
 
-// Decodes into rows of 4 bytes per pixel; the buffer belongs to the caller.
-bool LeggiRighe(LetturaC& l, unsigned char* pixel, std::size_t passo) {
+// Rows decoded at once for a quarter turn: each goes down a column, sixteen pixels of one row
+// of the picture at a time.
+constexpr int kRigheStriscia = 16;
+
+// A quarter turn of the rows in striscia, the first of them row y0 of the stored picture: where
+// the orientation tag puts each pixel of it, in the upright picture.
+void GiraStriscia(const quint32* striscia, int righe, int y0, int w, int h, int orientamento, unsigned char* pixel,
+                  std::size_t passo) {
+    // Tags 5 and 8 keep the rows' order across, 6 and 7 reverse it; 7 and 8 reverse the columns' down.
+    const bool sotto = orientamento == 6 || orientamento == 7;
+    const bool destra = orientamento == 7 || orientamento == 8;
+    for (int x = 0; x < w; ++x) {
+        auto* uscita = reinterpret_cast<quint32*>(pixel + passo * std::size_t(destra ? w - 1 - x : x));
+        for (int i = 0; i < righe; ++i) {
+            const int y = y0 + i;
+            uscita[sotto ? h - 1 - y : y] = striscia[std::size_t(i) * std::size_t(w) + std::size_t(x)];
+        }
+    }
+}
+
+// Decodes into rows of 4 bytes per pixel, placed where the orientation tag (1 to 8) puts them:
+// the upright picture is the only one held. A quarter turn goes through striscia
+// (kRigheStriscia rows of the stored width). The buffers belong to the caller.
+bool LeggiRighe(LetturaC& l, unsigned char* pixel, std::size_t passo, int orientamento, quint32* striscia) {
     if (setjmp(l.gestore.salto)) {
         jpeg_destroy_decompress(&l.cinfo);
         return false;
     }
     jpeg_start_decompress(&l.cinfo);
+    const int w = int(l.cinfo.output_width), h = int(l.cinfo.output_height);
     while (l.cinfo.output_scanline < l.cinfo.output_height) {
-        JSAMPROW riga = pixel + passo * l.cinfo.output_scanline;
+        const int y0 = int(l.cinfo.output_scanline);
+        if (orientamento >= 5) {
+            JSAMPROW righe[kRigheStriscia];
+            const int quante = std::min(kRigheStriscia, h - y0);
+            for (int i = 0; i < quante; ++i)
+                righe[i] = reinterpret_cast<JSAMPROW>(striscia + std::size_t(i) * std::size_t(w));
+            const int lette = int(jpeg_read_scanlines(&l.cinfo, righe, JDIMENSION(quante)));
+            GiraStriscia(striscia, lette, y0, w, h, orientamento, pixel, passo);
+            continue;
+        }
+        // Upside down (3, 4) from the bottom row up; mirrored (2, 3) each row reversed.
+        JSAMPROW riga = pixel + passo * std::size_t(orientamento == 3 || orientamento == 4 ? h - 1 - y0 : y0);
         jpeg_read_scanlines(&l.cinfo, &riga, 1);
+        auto* pixelRiga = reinterpret_cast<quint32*>(riga);
+        if (orientamento == 2 || orientamento == 3) std::reverse(pixelRiga, pixelRiga + w);
     }
     jpeg_finish_decompress(&l.cinfo);
     jpeg_destroy_decompress(&l.cinfo);
@@ -348,11 +382,13 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
         return fallisce(ErroreJpeg::TroppiByte, TestoTroppiByte(dimensione, ByteMassimiJpeg()));
     auto lettura = std::make_unique<LetturaC>();
     LetturaC& l = *lettura;
-    l.descrittore = descrittore;
-    l.dimensione = dimensione;
-    l.byteAmmessi = std::min(dimensione, MargineByteImmagine);
     const int millisecondi = limiti.Millisecondi < 0 ? MillisecondiMinimiImmagine : limiti.Millisecondi;
     l.scadenza = Scadenza(millisecondi);
+    l.file = LetturaLimitata{};
+    l.file.descrittore = descrittore;
+    l.file.dimensione = dimensione;
+    l.file.byteAmmessi = MargineByteImmagine;
+    l.file.scadenza = &l.scadenza;
     const auto testo = [&l](ErroreJpeg predefinito) {
         const ErroreJpeg e = l.motivo != ErroreJpeg::Nessuno ? l.motivo : predefinito;
         if (e == ErroreJpeg::Dati && l.gestore.base.msg_code == JERR_FILE_READ && l.gestore.errnoSistema != 0)
@@ -393,10 +429,12 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
         jpeg_destroy_decompress(&l.cinfo);
         return fallisce(ErroreJpeg::TroppiByte, TestoTroppiByte(dimensione, ammessi));
     }
-    l.byteAmmessi = dimensione;
+    l.file.byteAmmessi = -1;
     l.scansioniAmmesse = ScansioniAmmesseJpeg(info.Larghezza, info.Altezza);
-    esito.Millisecondi = limiti.Millisecondi < 0 ? MillisecondiAmmessiImmagine(info.Larghezza, info.Altezza) : millisecondi;
-    l.scadenza.Imposta(esito.Millisecondi);
+    const int budget = MillisecondiAmmessiImmagine(info.Larghezza, info.Altezza, CostoFormato::Jpeg);
+    l.scadenza.Imposta(limiti.Millisecondi < 0 ? budget : millisecondi);
+    // What the decoder was given, as its deadline holds it.
+    esito.Millisecondi = l.scadenza.Millisecondi();
     const auto dopo = [&](bool letto) {
         avvisi();
         if (letto) return esito;
@@ -424,13 +462,18 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
     l.cinfo.scale_num = 1;
     l.cinfo.scale_denom = static_cast<unsigned int>(d);
     jpeg_calc_output_dimensions(&l.cinfo);
-    QImage risultato(static_cast<int>(l.cinfo.output_width), static_cast<int>(l.cinfo.output_height),
-                     QImage::Format_RGB32);
+    // Decoded straight into the upright picture: a photo turned a quarter is never held twice.
+    const int orientamento = limiti.Orientamento ? info.Orientamento : 1;
+    QSize uscita(static_cast<int>(l.cinfo.output_width), static_cast<int>(l.cinfo.output_height));
+    if (orientamento >= 5) uscita.transpose();
+    QImage risultato(uscita, QImage::Format_RGB32);
+    std::vector<quint32> striscia(orientamento >= 5 ? std::size_t(kRigheStriscia) * l.cinfo.output_width : 0);
     if (risultato.isNull()) {
         jpeg_destroy_decompress(&l.cinfo);
         return fallisce(ErroreJpeg::Memoria, QStringLiteral("not enough memory for the picture"));
     }
-    if (!LeggiRighe(l, risultato.bits(), static_cast<std::size_t>(risultato.bytesPerLine()))) return dopo(false);
+    const auto passo = static_cast<std::size_t>(risultato.bytesPerLine());
+    if (!LeggiRighe(l, risultato.bits(), passo, orientamento, striscia.data())) return dopo(false);
     if (info.Componenti == 4) DaCmyk(risultato);
     esito.Immagine = risultato;
     return dopo(true);

@@ -58,7 +58,9 @@ struct LimitiJpeg {
     QSize Minima;
     // < 0: MillisecondiAmmessiImmagine of the declared size; 0: no time limit.
     int Millisecondi = -1;
-    bool Orientamento = false;  // read the EXIF orientation tag into Info
+    // Read the EXIF orientation tag into Info, and decode the picture turned as it says: Immagine
+    // is upright (Info keeps the stored size).
+    bool Orientamento = false;
 };
 
 // Every read below goes from the first byte through libjpeg, on an open descriptor of a file

@@ -1,10 +1,10 @@
 #include "platform/LetturaImmagini.h"
 
 #include "platform/DispositivoLimitato.h"
+#include "platform/Gif.h"
 #include "platform/Png.h"
 
 #include <QImageReader>
-#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
@@ -25,6 +25,9 @@ void LimiteQt() {
     (void)impostato;
 }
 
+quint32 Parola32(const QByteArray& b, int i) { return qFromLittleEndian<quint32>(b.constData() + i); }
+quint16 Parola16(const QByteArray& b, int i) { return qFromLittleEndian<quint16>(b.constData() + i); }
+
 ImmagineLetta Rifiutata(RifiutoImmagine rifiuto, const QString& dettaglio = {}, const QSize& dichiarata = {}) {
     ImmagineLetta esito;
     esito.Rifiuto = rifiuto;
@@ -33,52 +36,55 @@ ImmagineLetta Rifiutata(RifiutoImmagine rifiuto, const QString& dettaglio = {}, 
     return esito;
 }
 
-// The EXIF orientation tag as Qt names its turns.
-QImageIOHandler::Transformations Verso(int orientamento) {
-    using T = QImageIOHandler;
-    switch (orientamento) {
-    case 2: return T::TransformationMirror;
-    case 3: return T::TransformationRotate180;
-    case 4: return T::TransformationFlip;
-    case 5: return T::TransformationFlipAndRotate90;
-    case 6: return T::TransformationRotate90;
-    case 7: return T::TransformationMirrorAndRotate90;
-    case 8: return T::TransformationRotate270;
-    default: return T::TransformationNone;
-    }
-}
-
-// Mirror and flip first, then a quarter turn clockwise: how the orientation tag is read.
-QImage Orientata(const QImage& immagine, QImageIOHandler::Transformations verso) {
-    if (verso == QImageIOHandler::TransformationNone || immagine.isNull()) return immagine;
-    QImage girata = immagine.mirrored(verso.testFlag(QImageIOHandler::TransformationMirror),
-                                      verso.testFlag(QImageIOHandler::TransformationFlip));
-    if (verso.testFlag(QImageIOHandler::TransformationRotate90)) girata = girata.transformed(QTransform().rotate(90));
-    return girata;
-}
-
 // Why the device refused a read, as the reader tells it.
-ImmagineLetta Fermata(const DispositivoLimitato& dispositivo, const QSize& dichiarata) {
+ImmagineLetta Fermata(const DispositivoLimitato& dispositivo, const QSize& dichiarata, const Scadenza& scadenza) {
     using F = DispositivoLimitato::Fermata;
+    ImmagineLetta esito;
     switch (dispositivo.Fermato()) {
-    case F::Tempo: return Rifiutata(RifiutoImmagine::TroppoLenta, {}, dichiarata);
-    case F::Interrotta: return Rifiutata(RifiutoImmagine::Interrotta, {}, dichiarata);
-    case F::TroppiByte: return Rifiutata(RifiutoImmagine::TroppiByte, {}, dichiarata);
-    case F::ErroreLettura: return Rifiutata(RifiutoImmagine::NonApribile, dispositivo.Errore(), dichiarata);
+    case F::Tempo: esito = Rifiutata(RifiutoImmagine::TroppoLenta, {}, dichiarata); break;
+    case F::Interrotta: esito = Rifiutata(RifiutoImmagine::Interrotta, {}, dichiarata); break;
+    case F::TroppiByte: esito = Rifiutata(RifiutoImmagine::TroppiByte, {}, dichiarata); break;
+    case F::ErroreLettura: esito = Rifiutata(RifiutoImmagine::NonApribile, dispositivo.Errore(), dichiarata); break;
     case F::Nessuna: break;
     }
-    return {};
+    esito.Millisecondi = scadenza.Millisecondi();
+    return esito;
+}
+
+// How a format's decoding costs: a PBM, PGM or PPM written as text costs far more than one in binary.
+CostoFormato Costo(const QByteArray& formato, const DispositivoLimitato& dispositivo) {
+    if (formato == "png") return CostoFormato::Png;
+    if (formato == "gif") return CostoFormato::Gif;
+    if (formato == "bmp" || formato == "ico" || formato == "cur") return CostoFormato::Bmp;
+    if (formato == "xbm") return CostoFormato::Xbm;
+    if (formato == "xpm") return CostoFormato::Xpm;
+    if (formato == "pbm" || formato == "pgm" || formato == "ppm") {
+        const QByteArray magia = dispositivo.Inizio(2);
+        if (magia == "P1") return CostoFormato::Pbm;
+        if (magia == "P2") return CostoFormato::Pgm;
+        if (magia == "P3") return CostoFormato::Ppm;
+        return CostoFormato::PnmBinario;
+    }
+    return CostoFormato::Altro;
 }
 
 // What a declared size may have, before any pixel is made: its memory, its bytes, its time.
-RifiutoImmagine Ammessa(const QSize& dichiarata, int bitPerPixel, DispositivoLimitato& dispositivo, Scadenza& scadenza,
-                        const OpzioniLettura& opzioni) {
+RifiutoImmagine Ammessa(const QSize& dichiarata, int bitPerPixel, CostoFormato costo, DispositivoLimitato& dispositivo,
+                        Scadenza& scadenza, const OpzioniLettura& opzioni) {
     if (OltreLimiteMemoria(dichiarata.width(), dichiarata.height(), bitPerPixel)) return RifiutoImmagine::TroppoGrande;
-    const qint64 byte = ByteAmmessiImmagine(dichiarata.width(), dichiarata.height());
-    if (dispositivo.size() > byte) return RifiutoImmagine::TroppiByte;
-    dispositivo.LimitaByte(byte);
-    scadenza.Imposta(opzioni.MillisecondiMassimi < 0 ? MillisecondiAmmessiImmagine(dichiarata.width(), dichiarata.height())
-                                                     : opzioni.MillisecondiMassimi);
+    if (dispositivo.size() > ByteAmmessiImmagine(dichiarata.width(), dichiarata.height()))
+        return RifiutoImmagine::TroppiByte;
+    // The file's size is within what its header allows: the allowance before the header is lifted.
+    dispositivo.LimitaByte(-1);
+    if (opzioni.MillisecondiMassimi >= 0) {
+        scadenza.Imposta(opzioni.MillisecondiMassimi);
+    } else if (OltreBudgetImmagine(dichiarata.width(), dichiarata.height(), costo)) {
+        // Its cap is all it could have: refused without spending it.
+        scadenza.Imposta(BudgetImmagine(costo).massimo);
+        return RifiutoImmagine::TroppoLenta;
+    } else {
+        scadenza.Imposta(MillisecondiAmmessiImmagine(dichiarata.width(), dichiarata.height(), costo));
+    }
     return RifiutoImmagine::Nessuno;
 }
 
@@ -89,11 +95,8 @@ ImmagineLetta DaJpeg(const FileRegolare& file, const OpzioniLettura& opzioni) {
     limiti.Orientamento = opzioni.Orienta;
     const LetturaJpeg letta = LeggiJpegDa(file.Descrittore(), file.Dimensione(), limiti);
     ImmagineLetta esito = EsitoJpeg(letta);
-    if (!esito.Letta()) return esito;
-    const QImageIOHandler::Transformations verso = opzioni.Orienta ? Verso(letta.Info.Orientamento)
-                                                                   : QImageIOHandler::TransformationNone;
-    esito.Immagine = Orientata(esito.Immagine, verso);
-    if (verso.testFlag(QImageIOHandler::TransformationRotate90)) esito.Propria.transpose();
+    // libjpeg's rows were placed upright as they came.
+    if (esito.Letta() && opzioni.Orienta && letta.Info.Orientamento >= 5) esito.Propria.transpose();
     return esito;
 }
 
@@ -103,12 +106,13 @@ ImmagineLetta DaPng(DispositivoLimitato& dispositivo, Scadenza& scadenza, const 
     esito.Rifiuto = RifiutoImmagine::Nessuno;
     const auto accetta = [&](const TestataPng& t) {
         esito.Dichiarata = t.Dimensione;
-        esito.Rifiuto = Ammessa(t.Dimensione, 32, dispositivo, scadenza, opzioni);
+        esito.Rifiuto = Ammessa(t.Dimensione, 32, CostoFormato::Png, dispositivo, scadenza, opzioni);
+        esito.Millisecondi = scadenza.Millisecondi();
         return esito.Rifiuto == RifiutoImmagine::Nessuno;
     };
     const LetturaPng letta = LeggiPng(dispositivo, accetta);
     if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna) {
-        ImmagineLetta fermata = Fermata(dispositivo, esito.Dichiarata);
+        ImmagineLetta fermata = Fermata(dispositivo, esito.Dichiarata, scadenza);
         fermata.Formato = esito.Formato;
         return fermata;
     }
@@ -142,13 +146,16 @@ ImmagineLetta DaQt(DispositivoLimitato& dispositivo, const QByteArray& formato, 
     QImageReader lettore(&dispositivo, formato);
     lettore.setAutoTransform(opzioni.Orienta);
     const QSize dichiarata = lettore.size();
-    if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna) return Fermata(dispositivo, dichiarata);
+    if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna)
+        return Fermata(dispositivo, dichiarata, scadenza);
     ImmagineLetta esito;
     esito.Formato = formato;
     esito.Dichiarata = dichiarata;
     if (dichiarata.isValid()) {
         esito.BitPerPixel = BitQt(lettore.imageFormat());
-        esito.Rifiuto = Ammessa(dichiarata, esito.BitPerPixel, dispositivo, scadenza, opzioni);
+        const CostoFormato costo = Costo(formato, dispositivo);
+        esito.Rifiuto = Ammessa(dichiarata, esito.BitPerPixel, costo, dispositivo, scadenza, opzioni);
+        esito.Millisecondi = scadenza.Millisecondi();
         if (!esito.Letta()) return esito;
     }
     QImage immagine;
@@ -156,7 +163,7 @@ ImmagineLetta DaQt(DispositivoLimitato& dispositivo, const QByteArray& formato, 
     // Some of Qt's readers take a refused read for the end of the file and answer with what
     // they have: a stop of ours is a refusal all the same.
     if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna) {
-        ImmagineLetta fermata = Fermata(dispositivo, dichiarata);
+        ImmagineLetta fermata = Fermata(dispositivo, dichiarata, scadenza);
         fermata.Formato = formato;
         return fermata;
     }
@@ -187,6 +194,22 @@ bool FormatoAmmesso(const QByteArray& formato) {
     return std::find(std::begin(ammessi), std::end(ammessi), formato) != std::end(ammessi);
 }
 
+// What the content says the format is. An icon has no mark of its own, and Qt guesses one from
+// bytes that a plain TGA has too: an icon names at least one picture, lying inside the file.
+QByteArray FormatoDelContenuto(DispositivoLimitato& dispositivo) {
+    const QByteArray formato = QImageReader::imageFormat(&dispositivo);
+    if (formato != "ico" && formato != "cur") return formato;
+    const QByteArray testa = dispositivo.Inizio(6 + 16);
+    if (testa.size() == 22 && Parola16(testa, 4) > 0 &&
+        qint64(Parola32(testa, 6 + 12)) + Parola32(testa, 6 + 8) <= dispositivo.size())
+        return formato;
+    dispositivo.seek(0);
+    // Where Qt has a TGA reader; not the guess by content that a reader of an unknown format makes.
+    QImageReader tga(&dispositivo, "tga");
+    tga.setAutoDetectImageFormat(false);
+    return tga.canRead() ? QByteArray("tga") : QByteArray();
+}
+
 // An icon whose first picture is a PNG: Qt inflates it from memory, where no read is checked,
 // so it goes through our own PNG reader. Null when the first picture is not a PNG.
 std::unique_ptr<DispositivoLimitato> PngDellIcona(const DispositivoLimitato& dispositivo) {
@@ -199,11 +222,38 @@ std::unique_ptr<DispositivoLimitato> PngDellIcona(const DispositivoLimitato& dis
     return parte;
 }
 
+// A GIF whose codes stand for far more pixels than its frame: Qt would work through them all.
+// Looked over once its screen's size is allowed, under that size's limits.
+ImmagineLetta EsameDelGif(DispositivoLimitato& dispositivo, Scadenza& scadenza, const OpzioniLettura& opzioni) {
+    ImmagineLetta esito;
+    esito.Formato = "gif";
+    const QByteArray testa = dispositivo.Inizio(10);
+    if (testa.size() < 10) return esito;
+    esito.Dichiarata = QSize(Parola16(testa, 6), Parola16(testa, 8));
+    esito.Rifiuto = Ammessa(esito.Dichiarata, 32, CostoFormato::Gif, dispositivo, scadenza, opzioni);
+    esito.Millisecondi = scadenza.Millisecondi();
+    if (!esito.Letta()) return esito;
+    const EsameGif gif = EsaminaGif(dispositivo);
+    dispositivo.seek(0);
+    if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna) {
+        ImmagineLetta fermata = Fermata(dispositivo, esito.Dichiarata, scadenza);
+        fermata.Formato = esito.Formato;
+        return fermata;
+    }
+    if (gif.Oltre) {
+        esito.Rifiuto = RifiutoImmagine::Illeggibile;
+        esito.Dettaglio = QStringLiteral("codes for far more pixels than its %1 x %2 frame")
+                              .arg(gif.Quadro.width())
+                              .arg(gif.Quadro.height());
+    }
+    return esito;
+}
+
 // Every format but JPEG, from the device; formato empty: as the content says.
 ImmagineLetta DaDispositivo(DispositivoLimitato& dispositivo, QByteArray formato, Scadenza& scadenza,
                             const OpzioniLettura& opzioni) {
-    if (formato.isEmpty()) formato = QImageReader::imageFormat(&dispositivo);
-    if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna) return Fermata(dispositivo, {});
+    if (formato.isEmpty()) formato = FormatoDelContenuto(dispositivo);
+    if (dispositivo.Fermato() != DispositivoLimitato::Fermata::Nessuna) return Fermata(dispositivo, {}, scadenza);
     dispositivo.seek(0);
     if (formato.isEmpty()) return Rifiutata(RifiutoImmagine::FormatoSconosciuto);
     if (formato == "png") return DaPng(dispositivo, scadenza, opzioni);
@@ -220,13 +270,15 @@ ImmagineLetta DaDispositivo(DispositivoLimitato& dispositivo, QByteArray formato
             return esito;
         }
     }
+    if (formato == "gif") {
+        ImmagineLetta esame = EsameDelGif(dispositivo, scadenza, opzioni);
+        if (!esame.Letta()) return esame;
+    }
     ImmagineLetta esito = DaQt(dispositivo, formato, scadenza, opzioni);
     if (esito.Letta() && formato == "bmp") esito.Troncata = BmpTroncato(dispositivo);
     return esito;
 }
 
-quint32 Parola32(const QByteArray& b, int i) { return qFromLittleEndian<quint32>(b.constData() + i); }
-quint16 Parola16(const QByteArray& b, int i) { return qFromLittleEndian<quint16>(b.constData() + i); }
 
 }  // namespace
 
@@ -258,6 +310,7 @@ ImmagineLetta EsitoJpeg(const LetturaJpeg& letta) {
     case ErroreJpeg::Interrotta: esito = Rifiutata(RifiutoImmagine::Interrotta, letta.Testo, dichiarata); break;
     }
     esito.Formato = "jpeg";
+    esito.Millisecondi = letta.Millisecondi;
     if (!esito.Letta()) return esito;
     esito.Dichiarata = dichiarata;
     esito.Immagine = letta.Immagine;
@@ -265,7 +318,6 @@ ImmagineLetta EsitoJpeg(const LetturaJpeg& letta) {
     esito.Dettaglio = letta.Avviso;
     esito.Propria = dichiarata;
     esito.Riduzione = letta.Riduzione;
-    esito.Millisecondi = letta.Millisecondi;
     return esito;
 }
 
@@ -279,7 +331,7 @@ ImmagineLetta LeggiImmagine(const FileRegolare& file, const OpzioniLettura& opzi
     // A file that cannot be read (a read error) says why.
     if (::pread(file.Descrittore(), inizio, sizeof inizio, 0) < 0)
         return Rifiutata(RifiutoImmagine::NonApribile, qt_error_string(errno));
-    const QByteArray formato = QImageReader::imageFormat(&dispositivo);
+    const QByteArray formato = FormatoDelContenuto(dispositivo);
     dispositivo.seek(0);
     if (formato == "jpeg") return DaJpeg(file, opzioni);
     return DaDispositivo(dispositivo, formato, scadenza, opzioni);

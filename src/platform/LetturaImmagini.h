@@ -3,9 +3,9 @@
 // once, as a regular file, and everything is read from that descriptor. Whatever the format,
 // before a pixel is decoded it checks what the file declares (the size, so the memory, and the
 // bytes a picture of that size may take), and the decoding is held to a processor-time budget
-// of that size, checked at every read and every row, header included: a few hundred damaged
-// bytes can neither take gigabytes nor hold a window for seconds. JPEG goes through libjpeg,
-// PNG through libpng, the rest through Qt's readers.
+// of that size and format, checked at every block read and every row, header included: a few
+// hundred damaged bytes can neither take gigabytes nor hold a window for seconds. JPEG goes
+// through libjpeg, PNG through libpng, the rest through Qt's readers.
 #include "platform/FileRegolare.h"
 #include "platform/Jpeg.h"
 #include "platform/LimitiImmagini.h"
@@ -56,7 +56,8 @@ struct ImmagineLetta {
     // The picture's own size, upright; Immagine is 1/Riduzione of it.
     QSize Propria;
     int Riduzione = 1;
-    // The processor time it was allowed, once its size was known.
+    // The processor time it was allowed, once its size and format were known; refused as too
+    // slow, what it had.
     int Millisecondi = 0;
     bool Letta() const { return Rifiuto == RifiutoImmagine::Nessuno; }
 };

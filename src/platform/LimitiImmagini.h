@@ -18,11 +18,23 @@ inline constexpr qint64 MargineByteImmagine = 48 * 1024 * 1024;
 inline constexpr int ByteAlPixelImmagine = 8;
 qint64 ByteAmmessiImmagine(int larghezza, int altezza);
 
-// A budget per declared megapixel with a floor, on the reading thread's processor clock: ten
-// times what a quiet machine needs, so a sound photo passes on a loaded or older machine.
-inline constexpr int MillisecondiMinimiImmagine = 2000;
-inline constexpr int MillisecondiPerMegapixelImmagine = 200;
-int MillisecondiAmmessiImmagine(int larghezza, int altezza);
+// How a format's decoding costs, for its budget of processor time.
+enum class CostoFormato { Jpeg, Png, Gif, Bmp, PnmBinario, Pbm, Pgm, Ppm, Xbm, Xpm, Altro };
+
+// A floor and a budget per declared megapixel, on the reading thread's processor clock: about
+// five times what the slowest sound picture of that kind costs here, so a sound picture passes
+// on a loaded or older machine while a hostile one is stopped soon. A format written as text
+// (plain PBM/PGM/PPM, XBM, XPM) may spend a second at most: a picture whose size would need
+// more is refused before it is decoded.
+inline constexpr int MillisecondiMinimiImmagine = 500;
+struct BudgetFormato {
+    int perMegapixel;
+    int massimo;  // 0: no cap
+};
+BudgetFormato BudgetImmagine(CostoFormato costo);
+int MillisecondiAmmessiImmagine(int larghezza, int altezza, CostoFormato costo = CostoFormato::Altro);
+// The budget of that size is past its format's cap.
+bool OltreBudgetImmagine(int larghezza, int altezza, CostoFormato costo);
 
 // The decoding thread's own processor time, not the wall clock's: on a loaded machine a sound
 // picture is not refused as too slow because other programs had the processor.

@@ -75,8 +75,21 @@ void Riga(png_structp png, png_bytep nuova, png_uint_32 riga, int passata) {
 
 void Fine(png_structp png, png_infop) { Stato(png)->completa = true; }
 
+// Only the pixels and their transparency are drawn: every other chunk is passed over unread, so
+// text that inflates (zTXt, iTXt) or a colour profile costs its bytes and no memory.
+void SoloPixel(png_structp png) {
+    static const png_byte ignorati[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0"
+                                       "sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, ignorati, int(sizeof ignorati / 5));
+    // What a chunk kept whole may take: a palette and its transparency are under 1 KB.
+    png_set_chunk_malloc_max(png, 64 * 1024);
+    png_set_chunk_cache_max(png, 16);
+}
+
 void Decodifica(png_structp png, png_infop info, StatoPng& s) {
     if (setjmp(png_jmpbuf(png))) return;
+    SoloPixel(png);
     png_set_progressive_read_fn(png, &s, Testata, Riga, Fine);
     // The data is handed over a block at a time: once the last row is in, no more is read.
     char blocco[16384];

@@ -32,8 +32,8 @@ QString MotivoImmagine(const ImmagineLetta& letta, int lingua) {
         return testo(VoceMessaggio::TroppeScansioni)
             .arg(d.isValid() ? ScansioniAmmesseJpeg(d.width(), d.height()) : LimiteScansioniJpeg);
     case RifiutoImmagine::TroppoLenta: {
-        // The budget of its size; before the header told one, the floor.
-        const int ms = d.isValid() ? MillisecondiAmmessiImmagine(d.width(), d.height()) : MillisecondiMinimiImmagine;
+        // The budget of its size and format; before the header told one, the floor.
+        const int ms = letta.Millisecondi > 0 ? letta.Millisecondi : MillisecondiMinimiImmagine;
         return testo(VoceMessaggio::ImmagineTroppoLenta).arg(QLocale::c().toString(ms / 1000.0));
     }
     case RifiutoImmagine::TroppiByte:

@@ -56,6 +56,17 @@ QImage CacheImmagini::Carica(const QString& percorso, Assenza assenza) {
 QImage CacheImmagini::CaricaScalata(const QString& percorso, const QSize& dimensione, Assenza assenza) {
     Voce* v = Trova(percorso, assenza, dimensione);
     if (!v) return {};
-    if (v->scalata.size() != dimensione) v->scalata = ScalaAltaQualita(v->immagine, dimensione);
+    if (v->scalata.size() == dimensione) return v->scalata;
+    // An opaque picture's pixels already read as premultiplied ones (alpha 255): handed to the
+    // scaler as such, so that it does not convert a copy of a picture of hundreds of MB.
+    const QImage& img = v->immagine;
+    const QImage vista = img.format() != QImage::Format_RGB32
+                             ? img
+                             : QImage(img.constBits(), img.width(), img.height(), img.bytesPerLine(),
+                                      QImage::Format_ARGB32_Premultiplied);
+    v->scalata = ScalaAltaQualita(vista, dimensione);
+    // Of the frame's own size it comes back as the view: a copy of its own is kept, as before.
+    if (v->scalata.constBits() == vista.constBits())
+        v->scalata = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return v->scalata;
 }

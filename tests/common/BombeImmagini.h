@@ -13,6 +13,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,15 @@
 #include <zlib.h>
 
 namespace bombe {
+
+// A picture as Qt writes it in a format ("PNG", "BMP", "XBM"...).
+inline QByteArray Salvata(const QImage& immagine, const char* formato) {
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    immagine.save(&buffer, formato);
+    return dati;
+}
 
 inline QByteArray Png(int w = 8, int h = 8) {
     QImage img(w, h, QImage::Format_ARGB32);
@@ -343,6 +353,179 @@ inline QByteArray IconaDiPng(const QByteArray& png) {
     qToLittleEndian<quint32>(quint32(png.size()), ico.data() + 14);
     qToLittleEndian<quint32>(22, ico.data() + 18);
     return ico + png;
+}
+
+namespace dettaglio {
+// LZW codes, least significant bit first, in sub-blocks of 255 bytes.
+struct CodiciGif {
+    QByteArray byte;
+    quint32 accumulo = 0;
+    int bit = 0;
+    void Metti(int codice, int ampiezza) {
+        accumulo |= quint32(codice) << bit;
+        for (bit += ampiezza; bit >= 8; bit -= 8, accumulo >>= 8) byte.append(char(accumulo & 0xFF));
+    }
+    QByteArray Blocchi() {
+        if (bit > 0) byte.append(char(accumulo & 0xFF));
+        QByteArray b;
+        for (qsizetype i = 0; i < byte.size(); i += 255) {
+            const int n = int(std::min<qsizetype>(255, byte.size() - i));
+            b.append(char(n)).append(byte.constData() + i, n);
+        }
+        return b.append('\0');
+    }
+};
+inline QByteArray TestaGif(int w, int h, int bitTavola) {
+    QByteArray g("GIF89a");
+    const auto p16 = [&g](int v) { g.append(char(v & 0xFF)).append(char(v >> 8)); };
+    p16(w);
+    p16(h);
+    g.append(char(0xF0 | (bitTavola - 1))).append('\0').append('\0');
+    for (int i = 0; i < (1 << bitTavola); ++i) g.append(char(i)).append(char(255 - i)).append(char(i * 7));
+    g.append(char(0x2C));
+    p16(0);
+    p16(0);
+    p16(w);
+    p16(h);
+    return g.append('\0').append(char(bitTavola));
+}
+}  // namespace dettaglio
+
+// A sound 8-bit GIF, compressed as encoders do, each pixel's colour index from indice.
+inline QByteArray Gif(int w, int h, const std::function<uchar(int x, int y)>& indice) {
+    using namespace dettaglio;
+    QByteArray g = TestaGif(w, h, 8);
+    CodiciGif c;
+    const int pulizia = 256;
+    int prossimo = 258, ampiezza = 9, prefisso = -1;
+    std::vector<int> tavola(4096 * 256, -1);
+    c.Metti(pulizia, ampiezza);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int k = indice(x, y);
+            if (prefisso < 0) {
+                prefisso = k;
+                continue;
+            }
+            int& voce = tavola[size_t(prefisso) * 256 + size_t(k)];
+            if (voce >= 0) {
+                prefisso = voce;
+                continue;
+            }
+            c.Metti(prefisso, ampiezza);
+            if (prossimo < 4096) {
+                voce = prossimo++;
+                if (prossimo > (1 << ampiezza) && ampiezza < 12) ++ampiezza;
+            } else {
+                c.Metti(pulizia, ampiezza);
+                std::fill(tavola.begin(), tavola.end(), -1);
+                prossimo = 258;
+                ampiezza = 9;
+            }
+            prefisso = k;
+        }
+    c.Metti(prefisso, ampiezza);
+    c.Metti(pulizia + 1, ampiezza);
+    return g.append(c.Blocchi()).append(';');
+}
+
+// A w x h GIF whose codes stand for ever longer runs, then for the longest one over and over,
+// byteCodici bytes of them: a few MB that expand to gigapixels, far past the frame.
+inline QByteArray GifOltreIlQuadro(int w, int h, qint64 byteCodici) {
+    using namespace dettaglio;
+    QByteArray g = TestaGif(w, h, 2);
+    CodiciGif c;
+    int prossimo = 6, ampiezza = 3;
+    c.Metti(4, ampiezza);
+    c.Metti(0, ampiezza);
+    while (c.byte.size() < byteCodici) {
+        // Each new code is the last run and one more pixel, until the table is full.
+        const int codice = prossimo < 4096 ? prossimo : 4095;
+        c.Metti(codice, ampiezza);
+        if (prossimo < 4096 && ++prossimo == (1 << ampiezza) && ampiezza < 12) ++ampiezza;
+    }
+    c.Metti(5, ampiezza);
+    return g.append(c.Blocchi()).append(';');
+}
+
+// A sound PNG with blocchi text chunks (tipo "zTXt" or "iTXt") after its header, each of
+// zeros that inflate to byteTesto bytes: the text no drawing needs.
+inline QByteArray PngConTesti(int w, int h, int blocchi, int byteTesto, const char* tipo) {
+    const QByteArray png = Png(w, h);
+    const QByteArray zeri(byteTesto, '\0');
+    QByteArray compressi(int(compressBound(uLong(zeri.size()))), '\0');
+    uLongf n = uLongf(compressi.size());
+    compress2(reinterpret_cast<Bytef*>(compressi.data()), &n, reinterpret_cast<const Bytef*>(zeri.constData()),
+              uLong(zeri.size()), 9);
+    compressi.resize(int(n));
+    const bool internazionale = qstrcmp(tipo, "iTXt") == 0;
+    // Keyword, then (iTXt) compressed, method, language and translated keyword; (zTXt) method.
+    QByteArray corpo = internazionale ? QByteArray("Comment\0\1\0\0\0", 12) : QByteArray("Comment\0\0", 9);
+    corpo.append(compressi);
+    QByteArray blocchiTesto;
+    for (int i = 0; i < blocchi; ++i) dettaglio::Blocco(blocchiTesto, tipo, corpo);
+    return png.left(33) + blocchiTesto + png.mid(33);
+}
+
+// A PBM (1), PGM (2) or PPM (3) written as text.
+inline QByteArray PnmTesto(int w, int h, int tipo) {
+    QByteArray d = "P" + QByteArray::number(tipo) + "\n" + QByteArray::number(w) + " " + QByteArray::number(h) + "\n";
+    if (tipo > 1) d += "255\n";
+    d.reserve(d.size() + qsizetype(w) * h * (tipo == 3 ? 12 : tipo == 2 ? 4 : 2) + h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int v = (x * 255 / w + y * 255 / h) / 2;
+            if (tipo == 1) d += (x ^ y) & 1 ? "1 " : "0 ";
+            else if (tipo == 2) d += QByteArray::number(v) + ' ';
+            else d += QByteArray::number(v) + ' ' + QByteArray::number(255 - v) + ' ' + QByteArray::number((x ^ y) & 0xFF) + ' ';
+        }
+        d += '\n';
+    }
+    return d;
+}
+
+// A photo-like 8-bit BMP compressed as RLE8: short runs, as a photo's colours give.
+inline QByteArray BmpRle8(int w, int h) {
+    QByteArray righe;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; x += 4) {
+            righe.append(char(std::min(4, w - x))).append(char((x / 4 + y / 4) & 0xFF));
+        }
+        righe.append('\0').append('\0');
+    }
+    righe.append('\0').append('\1');
+    QByteArray d(54 + 1024, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<quint32>(quint32(d.size() + righe.size()), d.data() + 2);
+    qToLittleEndian<quint32>(quint32(d.size()), d.data() + 10);
+    qToLittleEndian<quint32>(40, d.data() + 14);
+    qToLittleEndian<qint32>(w, d.data() + 18);
+    qToLittleEndian<qint32>(h, d.data() + 22);
+    qToLittleEndian<quint16>(1, d.data() + 26);
+    qToLittleEndian<quint16>(8, d.data() + 28);
+    qToLittleEndian<quint32>(1, d.data() + 30);
+    qToLittleEndian<quint32>(quint32(righe.size()), d.data() + 34);
+    qToLittleEndian<quint32>(256, d.data() + 46);
+    for (int i = 0; i < 256; ++i) {
+        d[54 + i * 4] = char(i);
+        d[54 + i * 4 + 1] = char(255 - i);
+        d[54 + i * 4 + 2] = char(i * 3);
+    }
+    return d + righe;
+}
+
+// An uncompressed true-colour TGA: its first bytes read as an icon's directory to a reader
+// that guesses ICO from them.
+inline QByteArray Tga(int w, int h) {
+    QByteArray d(18, '\0');
+    d[2] = 2;
+    qToLittleEndian<quint16>(quint16(w), d.data() + 12);
+    qToLittleEndian<quint16>(quint16(h), d.data() + 14);
+    d[16] = 24;
+    d[17] = 0x20;
+    for (int i = 0; i < w * h; ++i) d.append(char(200)).append(char(100)).append(char(50));
+    return d;
 }
 
 }  // namespace bombe

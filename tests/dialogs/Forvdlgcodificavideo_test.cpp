@@ -3,6 +3,7 @@
 #include "AiutoCodificaVideo.h"
 #include "common/CasaTemporanea.h"
 #include "common/BombeImmagini.h"
+#include "common/PiccoMemoria.h"
 #include "controls/BarraProgressoBlocchi.h"
 #include "controls/GeometriaForm.h"
 #include "controls/Orv_2016_button.h"
@@ -498,4 +499,24 @@ TEST(AnteprimaFrame, BombsLeaveThePreviewAsItWas) {
         EXPECT_FALSE(a.Carica(casa.Sotto(nome))) << nome;
         EXPECT_EQ(a.Immagine(), prima) << nome;
     }
+}
+
+// A large frame with transparency is scaled into the preview without a second copy of its pixels.
+TEST(AnteprimaFrame, ALargeFrameIsHeldOnceForItsPreview) {
+    CasaTemporanea casa;
+    const QString percorso = casa.Sotto("grande.png");
+    ASSERT_TRUE(bombe::ScriviPngARighe(percorso, 4000, 4000, false, false, [](int y, uchar* rgba) {
+        for (int x = 0; x < 4000; ++x) {
+            rgba[x * 4] = uchar(x);
+            rgba[x * 4 + 1] = uchar(y);
+            rgba[x * 4 + 2] = 90;
+            rgba[x * 4 + 3] = uchar(100 + (x & 127));
+        }
+    }));
+    const qint64 pixel = qint64(4000) * 4000 * 4;
+    QImage anteprima;
+    const qint64 crescita = picco::Crescita([&] { anteprima = LeggiFrameRidotto(percorso, QSize(175, 103)); });
+    if (crescita < 0) GTEST_SKIP() << "no resettable peak of memory here";
+    EXPECT_FALSE(anteprima.isNull());
+    EXPECT_LT(crescita, pixel * 3 / 2);
 }

@@ -5,11 +5,13 @@
 #include "common/BombeImmagini.h"
 #include "common/CasaTemporanea.h"
 #include "common/PermessiOrdinari.h"
+#include "common/PiccoMemoria.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QBuffer>
 
@@ -27,12 +29,11 @@
 
 namespace {
 
-QByteArray Salvata(const QImage& immagine, const char* formato) {
-    QByteArray dati;
-    QBuffer buffer(&dati);
-    buffer.open(QIODevice::WriteOnly);
-    immagine.save(&buffer, formato);
-    return dati;
+
+qint64 MillisecondiProcessore(const std::function<void()>& lavoro) {
+    const qint64 inizio = TempoProcessoreNs();
+    lavoro();
+    return (TempoProcessoreNs() - inizio) / 1000000;
 }
 
 struct Bomba {
@@ -232,6 +233,58 @@ TEST(LetturaImmagini, TheOrientationTagIsFollowedUnlessAskedNotTo) {
     EXPECT_EQ(LeggiImmagine(percorso, ridotta).Immagine.size(), QSize(10, 20));
 }
 
+// Every orientation tag, whole and reduced, turns the photo as Qt's own reader turns it: the
+// photo is decoded into its upright place, never turned as a copy.
+TEST(LetturaImmagini, EveryOrientationTagTurnsThePhotoAsQtDoes) {
+    CasaTemporanea casa;
+    QImage quadranti(64, 32, QImage::Format_RGB32);
+    const QRgb colori[4] = {qRgb(230, 20, 20), qRgb(20, 230, 20), qRgb(20, 20, 230), qRgb(230, 230, 20)};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) quadranti.setPixel(x, y, colori[(x >= 32) + 2 * (y >= 16)]);
+    const auto vicini = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 60;
+    };
+    for (int tag = 1; tag <= 8; ++tag) {
+        const QString percorso = casa.Sotto(QStringLiteral("girata%1.jpg").arg(tag));
+        ASSERT_TRUE(bombe::Scrivi(percorso, bombe::JpegOrientato(quadranti, tag)));
+        QImageReader qt(percorso);
+        qt.setAutoTransform(true);
+        const QImage attesa = qt.read();
+        for (const int riduzione : {1, 2}) {
+            SCOPED_TRACE(tag * 10 + riduzione);
+            OpzioniLettura opzioni;
+            if (riduzione > 1) opzioni.Copertura = attesa.size() / riduzione;
+            const ImmagineLetta letta = LeggiImmagine(percorso, opzioni);
+            ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
+            ASSERT_EQ(letta.Immagine.size(), attesa.size() / riduzione);
+            EXPECT_EQ(letta.Propria, attesa.size());
+            for (const QPointF p : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+                const QRgb nostro = letta.Immagine.pixel(int(p.x() * letta.Immagine.width()), int(p.y() * letta.Immagine.height()));
+                const QRgb suo = attesa.pixel(int(p.x() * attesa.width()), int(p.y() * attesa.height()));
+                EXPECT_TRUE(vicini(nostro, suo)) << p.x() << "," << p.y();
+            }
+        }
+    }
+}
+
+// A photo stored lying down, as phones store it, is read into its upright place: one picture's
+// worth of memory, whichever way the tag turns it.
+TEST(LetturaImmagini, APhotoTurnedAQuarterIsHeldOnce) {
+    CasaTemporanea casa;
+    const qint64 pixel = qint64(6000) * 4000 * 4;
+    for (const int tag : {6, 7}) {
+        SCOPED_TRACE(tag);
+        const QString percorso = casa.Sotto(QStringLiteral("ritratto%1.jpg").arg(tag));
+        ASSERT_TRUE(bombe::ScriviJpegARighe(percorso, 6000, 4000, 85, tag));
+        ImmagineLetta letta;
+        const qint64 crescita = picco::Crescita([&] { letta = LeggiImmagine(percorso); });
+        if (crescita < 0) GTEST_SKIP() << "no resettable peak of memory here";
+        ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
+        EXPECT_EQ(letta.Immagine.size(), QSize(4000, 6000));
+        EXPECT_LT(crescita, pixel * 3 / 2);
+    }
+}
+
 // A header that never ends, or a file of gigabytes behind a few bytes of picture: refused by its
 // bytes, without being read to its end.
 TEST(LetturaImmagini, AFileFarLargerThanItsPictureIsRefusedByItsBytes) {
@@ -246,7 +299,7 @@ TEST(LetturaImmagini, AFileFarLargerThanItsPictureIsRefusedByItsBytes) {
     ASSERT_TRUE(bombe::Scrivi(casa.Sotto("coda.jpg"), coda));
     // The same bound for every format.
     for (const char* formato : {"png", "bmp"}) {
-        QByteArray altra = Salvata(bombe::Sfumata(64, 64), formato);
+        QByteArray altra = bombe::Salvata(bombe::Sfumata(64, 64), formato);
         altra.append(QByteArray(int(ByteAmmessiImmagine(64, 64) - altra.size() + 1), 'v'));
         ASSERT_TRUE(bombe::Scrivi(casa.Sotto(QStringLiteral("coda.%1").arg(formato)), altra));
     }
@@ -409,32 +462,34 @@ TEST(LetturaImmagini, TheExifOrientationIsReadFromEitherByteOrder) {
             << c.nome;
 }
 
-// The budget follows the declared size, with a floor; so does the bound on the bytes.
+// The budget follows the declared size and how its format decodes, with a floor; so does the
+// bound on the bytes. A format written as text has a second at most.
 TEST(LetturaImmagini, TheTimeAndByteBudgetsFollowTheDeclaredSize) {
     const struct {
-        int w, h, ms;
-        qint64 byte;
+        int w, h;
+        CostoFormato costo;
+        int ms;
+        bool oltre;
     } casi[] = {
-        {0, 0, MillisecondiMinimiImmagine, MargineByteImmagine},
-        {64, 64, MillisecondiMinimiImmagine, MargineByteImmagine + 64 * 64 * ByteAlPixelImmagine},
-        {8000, 6000, 48 * MillisecondiPerMegapixelImmagine, MargineByteImmagine + qint64(48000000) * ByteAlPixelImmagine},
-        {10000, 10000, 100 * MillisecondiPerMegapixelImmagine, MargineByteImmagine + qint64(100000000) * ByteAlPixelImmagine},
+        {0, 0, CostoFormato::Altro, MillisecondiMinimiImmagine, false},
+        {8000, 6000, CostoFormato::Jpeg, MillisecondiMinimiImmagine + 48 * 75, false},
+        {8000, 8000, CostoFormato::Gif, MillisecondiMinimiImmagine + 64 * 55, false},
+        {1000, 1000, CostoFormato::Ppm, MillisecondiMinimiImmagine + 400, false},
+        {3000, 3000, CostoFormato::Xbm, MillisecondiMinimiImmagine + 270, false},
+        {8192, 8192, CostoFormato::Pbm, MillisecondiMinimiImmagine + 5369, true},
+        {8192, 8192, CostoFormato::PnmBinario, MillisecondiMinimiImmagine + 1343, false},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(MillisecondiAmmessiImmagine(c.w, c.h), c.ms) << c.w;
-        EXPECT_EQ(ByteAmmessiImmagine(c.w, c.h), c.byte) << c.w;
+        EXPECT_EQ(MillisecondiAmmessiImmagine(c.w, c.h, c.costo), c.ms) << c.w;
+        EXPECT_EQ(OltreBudgetImmagine(c.w, c.h, c.costo), c.oltre) << c.w;
     }
+    EXPECT_EQ(ByteAmmessiImmagine(0, 0), MargineByteImmagine);
+    EXPECT_EQ(ByteAmmessiImmagine(8000, 6000), MargineByteImmagine + qint64(48000000) * ByteAlPixelImmagine);
 }
 
 }  // namespace
 
 namespace {
-
-qint64 MillisecondiProcessore(const std::function<void()>& lavoro) {
-    const qint64 inizio = TempoProcessoreNs();
-    lavoro();
-    return (TempoProcessoreNs() - inizio) / 1000000;
-}
 
 // A 64 x 64 PNG whose compressed data goes on for 20 MB, about 20 GB inflated: its rows are all
 // there is to draw, and nothing after them is inflated.
@@ -459,27 +514,48 @@ TEST(LetturaImmagini, APngThatInflatesPastItsRowsIsReadWithoutItsExcess) {
     }
 }
 
+// Reading stops at the last row: a tail after it that is cut short or broken is never met, so
+// the picture is whole and not told as drawn in part.
+TEST(LetturaImmagini, APngsTailAfterItsLastRowIsNeverRead) {
+    CasaTemporanea casa;
+    const QByteArray gonfiato = bombe::PngGonfiato(64, 64, 4 << 20);
+    QByteArray rotto = gonfiato;
+    rotto.replace(rotto.size() - 12, 12, QByteArray(12, 'x'));
+    for (const auto& [nome, dati] : {std::pair("tagliato.png", gonfiato.left(gonfiato.size() / 2)), std::pair("rotto.png", rotto)}) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(bombe::Scrivi(casa.Sotto(nome), dati));
+        const ImmagineLetta letta = LeggiImmagine(casa.Sotto(nome));
+        ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
+        EXPECT_FALSE(letta.Troncata);
+        EXPECT_EQ(letta.Immagine.pixel(10, 20), qRgba(40, 80, 90, 255));
+    }
+}
+
 // Every format is held to the budget of its declared size, checked as it reads: not only JPEG.
+// The budget is the one the decoder was given.
 TEST(LetturaImmagini, EveryFormatIsHeldToTheTimeBudgetOfItsSize) {
     CasaTemporanea casa;
     const QImage grande = bombe::Sfumata(3300, 3300);
     const struct {
         const char* nome;
         QByteArray dati;
+        CostoFormato costo;
     } casi[] = {
-        {"grande.png", Salvata(grande, "PNG")},
-        {"grande.bmp", Salvata(grande.convertToFormat(QImage::Format_RGB888), "BMP")},
-        {"grande.ppm", Salvata(grande, "PPM")},
-        {"grande.jpg", bombe::JpegSfumato(3300, 3300)},
+        {"grande.png", bombe::Salvata(grande, "PNG"), CostoFormato::Png},
+        {"grande.bmp", bombe::Salvata(grande.convertToFormat(QImage::Format_RGB888), "BMP"), CostoFormato::Bmp},
+        {"grande.ppm", bombe::Salvata(grande, "PPM"), CostoFormato::PnmBinario},
+        {"grande.jpg", bombe::JpegSfumato(3300, 3300), CostoFormato::Jpeg},
+        {"grande.gif", bombe::Gif(3300, 3300, [](int x, int y) { return uchar((x / 8 + y / 8) & 0xFF); }),
+         CostoFormato::Gif},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         const QString percorso = casa.Sotto(c.nome);
         ASSERT_TRUE(bombe::Scrivi(percorso, c.dati));
-        // Past its floor: 0.2 s a megapixel of what it declares.
+        // Past its floor.
         const ImmagineLetta letta = LeggiImmagine(percorso);
         ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
-        EXPECT_EQ(letta.Millisecondi, MillisecondiAmmessiImmagine(3300, 3300));
+        EXPECT_EQ(letta.Millisecondi, MillisecondiAmmessiImmagine(3300, 3300, c.costo));
         EXPECT_GT(letta.Millisecondi, MillisecondiMinimiImmagine);
         // A budget far below what its pixels take stops it while it reads.
         OpzioniLettura stretta;
@@ -488,6 +564,117 @@ TEST(LetturaImmagini, EveryFormatIsHeldToTheTimeBudgetOfItsSize) {
         EXPECT_EQ(fermata.Rifiuto, RifiutoImmagine::TroppoLenta);
         EXPECT_TRUE(fermata.Immagine.isNull());
     }
+}
+
+// Formats written as text cost many times their binary kin: those a reader takes byte by byte
+// are read from blocks, and a size whose decoding would pass a second is refused at its header.
+TEST(LetturaImmagini, TextFormatsAreReadUpToASecondsWorthOfTheirSize) {
+    CasaTemporanea casa;
+    const QImage xbm = bombe::Sfumata(3000, 3000).convertToFormat(QImage::Format_Mono);
+    const struct {
+        const char* nome;
+        QByteArray dati;
+        RifiutoImmagine rifiuto;
+        QSize dichiarata;
+    } casi[] = {
+        {"piccola.pbm", bombe::PnmTesto(2000, 2000, 1), RifiutoImmagine::Nessuno, {2000, 2000}},
+        {"piccola.pgm", bombe::PnmTesto(1000, 1000, 2), RifiutoImmagine::Nessuno, {1000, 1000}},
+        {"piccola.ppm", bombe::PnmTesto(1000, 1000, 3), RifiutoImmagine::Nessuno, {1000, 1000}},
+        {"grande.xbm", bombe::Salvata(xbm, "XBM"), RifiutoImmagine::Nessuno, {3000, 3000}},
+        // Only its header: its size alone refuses it, before a pixel is read.
+        {"enorme.pbm", QByteArray("P1\n8192 8192\n0 1 0 1\n"), RifiutoImmagine::TroppoLenta, {8192, 8192}},
+        {"enorme.ppm", QByteArray("P3\n2000 2000\n255\n0 0 0\n"), RifiutoImmagine::TroppoLenta, {2000, 2000}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(bombe::Scrivi(casa.Sotto(c.nome), c.dati));
+        const ImmagineLetta letta = LeggiImmagine(casa.Sotto(c.nome));
+        EXPECT_EQ(letta.Rifiuto, c.rifiuto) << letta.Dettaglio.toStdString();
+        EXPECT_EQ(letta.Dichiarata, c.dichiarata);
+        if (c.rifiuto == RifiutoImmagine::TroppoLenta) EXPECT_EQ(letta.Millisecondi, 1000);
+        else EXPECT_EQ(letta.Immagine.size(), c.dichiarata);
+    }
+}
+
+// Qt's readers of text formats take a byte at a time: the device serves them from blocks read
+// ahead, each read (and each look at the clock) for thousands of bytes, from a file or memory.
+TEST(LetturaImmagini, AReaderTakingAByteAtATimeIsServedFromBlocks) {
+    CasaTemporanea casa;
+    const QByteArray pgm = bombe::PnmTesto(300, 200, 2);
+    ASSERT_TRUE(bombe::Scrivi(casa.Sotto("testo.pgm"), pgm));
+    const FileRegolare file = FileRegolare::Apri(casa.Sotto("testo.pgm"));
+    ASSERT_TRUE(file.Aperto());
+    const Scadenza scadenza;
+    DispositivoLimitato daFile(file.Descrittore(), file.Dimensione(), scadenza);
+    DispositivoLimitato daMemoria(pgm, scadenza);
+    for (DispositivoLimitato* d : {&daFile, &daMemoria}) {
+        QImageReader lettore(d, "pgm");
+        const QImage letta = lettore.read();
+        ASSERT_EQ(letta.size(), QSize(300, 200)) << lettore.errorString().toStdString();
+        EXPECT_LT(d->Letture(), pgm.size() / 4096 + 4);
+    }
+}
+
+// A GIF's codes may stand for far more pixels than its frame: refused by the pixels they stand
+// for, before Qt works through them. A sound GIF is read, pixel for pixel.
+TEST(LetturaImmagini, AGifWhoseCodesExpandPastItsFrameIsRefused) {
+    CasaTemporanea casa;
+    const auto indice = [](int x, int y) { return uchar((x * 3 + y * 5) & 0xFF); };
+    ASSERT_TRUE(bombe::Scrivi(casa.Sotto("sana.gif"), bombe::Gif(300, 200, indice)));
+    const ImmagineLetta sana = LeggiImmagine(casa.Sotto("sana.gif"));
+    ASSERT_TRUE(sana.Letta()) << sana.Dettaglio.toStdString();
+    ASSERT_EQ(sana.Immagine.size(), QSize(300, 200));
+    for (const QPoint p : {QPoint(0, 0), QPoint(299, 0), QPoint(123, 77), QPoint(299, 199)})
+        EXPECT_EQ(qRed(sana.Immagine.pixel(p)), indice(p.x(), p.y())) << p.x() << "," << p.y();
+    // 200 KB of codes for about 400 megapixels, into a frame of 40 000.
+    ASSERT_TRUE(bombe::Scrivi(casa.Sotto("oltre.gif"), bombe::GifOltreIlQuadro(200, 200, 200 * 1024)));
+    const ImmagineLetta oltre = LeggiImmagine(casa.Sotto("oltre.gif"));
+    EXPECT_EQ(oltre.Rifiuto, RifiutoImmagine::Illeggibile);
+    EXPECT_EQ(oltre.Formato, "gif");
+    EXPECT_EQ(oltre.Dichiarata, QSize(200, 200));
+    EXPECT_TRUE(oltre.Immagine.isNull());
+}
+
+// Text chunks that inflate are passed over unread: their bytes are all they cost.
+TEST(LetturaImmagini, APngsTextChunksAreNotInflated) {
+    CasaTemporanea casa;
+    for (const char* tipo : {"zTXt", "iTXt"}) {
+        SCOPED_TRACE(tipo);
+        // 400 chunks of 4 MB of text each: 1.6 GB inflated.
+        const QString percorso = casa.Sotto(QStringLiteral("testi_%1.png").arg(QLatin1String(tipo)));
+        ASSERT_TRUE(bombe::Scrivi(percorso, bombe::PngConTesti(64, 48, 400, 4 << 20, tipo)));
+        ImmagineLetta letta;
+        EXPECT_LT(MillisecondiProcessore([&] { letta = LeggiImmagine(percorso); }), 1000);
+        ASSERT_TRUE(letta.Letta()) << letta.Dettaglio.toStdString();
+        EXPECT_EQ(letta.Immagine.size(), QSize(64, 48));
+    }
+}
+
+// Before a header has said a size, a file may be read for the allowance of a camera's metadata
+// and no more: here an XPM whose values line comes after 64 MB of blanks.
+TEST(LetturaImmagini, NoMoreThanTheMetadataAllowanceIsReadBeforeTheHeader) {
+    CasaTemporanea casa;
+    const QByteArray testa = "/* XPM */\nstatic char *x[] = {\n";
+    const QByteArray valori = "\"2 1 1 1\",\n\". c #FF0000\",\"..\"};\n";
+    ASSERT_TRUE(bombe::Scrivi(casa.Sotto("lunga.xpm"), testa + QByteArray(64 << 20, ' ') + valori));
+    const ImmagineLetta letta = LeggiImmagine(casa.Sotto("lunga.xpm"));
+    EXPECT_EQ(letta.Rifiuto, RifiutoImmagine::TroppiByte) << letta.Dettaglio.toStdString();
+    EXPECT_FALSE(letta.Dichiarata.isValid());
+    // The same picture without them is read.
+    ASSERT_TRUE(bombe::Scrivi(casa.Sotto("corta.xpm"), testa + valori));
+    EXPECT_TRUE(LeggiImmagine(casa.Sotto("corta.xpm")).Letta());
+}
+
+// A plain TGA's first bytes look like an icon's directory; it is not taken for a damaged icon.
+TEST(LetturaImmagini, APlainTgaIsNotTakenForAnIcon) {
+    CasaTemporanea casa;
+    ASSERT_TRUE(bombe::Scrivi(casa.Sotto("semplice.tga"), bombe::Tga(32, 16)));
+    const ImmagineLetta letta = LeggiImmagine(casa.Sotto("semplice.tga"));
+    EXPECT_NE(letta.Formato, "ico");
+    EXPECT_NE(letta.Formato, "cur");
+    // Read where Qt has a TGA reader, else not a known format.
+    if (letta.Letta()) EXPECT_EQ(letta.Immagine.size(), QSize(32, 16));
+    else EXPECT_EQ(letta.Rifiuto, RifiutoImmagine::FormatoSconosciuto);
 }
 
 // What phones shoot: 108 megapixels, past what the memory limit holds whole, decoded at half
@@ -549,8 +736,8 @@ TEST(LetturaImmagini, ReadsStopWhileTheSessionEnds) {
         const char* nome;
         QByteArray dati;
     } casi[] = {
-        {"a.png", Salvata(img, "PNG")},
-        {"a.bmp", Salvata(img, "BMP")},
+        {"a.png", bombe::Salvata(img, "PNG")},
+        {"a.bmp", bombe::Salvata(img, "BMP")},
         {"a.jpg", bombe::JpegSfumato(64, 48)},
     };
     for (const auto& c : casi) {

@@ -18,6 +18,12 @@ ImmagineLetta Esito(RifiutoImmagine rifiuto, QSize dichiarata = {}, const char* 
     return letta;
 }
 
+ImmagineLetta Lenta(QSize dichiarata, int millisecondi) {
+    ImmagineLetta letta = Esito(RifiutoImmagine::TroppoLenta, dichiarata, "gif");
+    letta.Millisecondi = millisecondi;
+    return letta;
+}
+
 // Every reason of ours is in the interface language and names the cause; the decoders' own
 // words (English, a symptom) never reach the user.
 TEST(MotivoImmagine, EveryReasonIsInTheInterfaceLanguageAndNamesTheCause) {
@@ -44,8 +50,9 @@ TEST(MotivoImmagine, EveryReasonIsInTheInterfaceLanguageAndNamesTheCause) {
         {Esito(RifiutoImmagine::TroppaMemoria, {12000, 9000}, "jpeg"),
          "la decodifica di 12000 x 9000 pixel richiederebbe oltre 256 MB di memoria",
          "decoding 12000 x 9000 pixels would need over 256 MB of memory"},
-        {Esito(RifiutoImmagine::TroppoLenta, {10000, 10000}, "gif"), "la decodifica richiede più di 20 s",
-         "decoding takes over 20 s"},
+        // The time its size and format had; before a header said a size, the floor.
+        {Lenta({10000, 10000}, 6000), "la decodifica richiede più di 6 s", "decoding takes over 6 s"},
+        {Lenta({}, 0), "la decodifica richiede più di 0.5 s", "decoding takes over 0.5 s"},
         {Esito(RifiutoImmagine::Interrotta), "lettura interrotta: la sessione sta finendo",
          "reading stopped: the session is ending"},
         {troncata, "immagine incompleta: è disegnata solo la parte presente",

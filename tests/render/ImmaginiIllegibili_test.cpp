@@ -3,6 +3,7 @@
 #include "AiutoIntro.h"
 #include "common/BombeImmagini.h"
 #include "common/PermessiOrdinari.h"
+#include "common/PiccoMemoria.h"
 #include "render/CacheImmagini.h"
 #include "render/CacheSprite.h"
 #include "platform/Jpeg.h"
@@ -335,3 +336,25 @@ TEST(CacheImmagini, InflatingUprightAndPhonePicturesAreTaken) {
 }
 
 }  // namespace
+
+// A large opaque background is scaled into the frame from the one copy of its pixels the cache
+// keeps, of every size the frame may have, its own included.
+TEST(CacheImmagini, ALargeOpaqueBackgroundIsScaledWithoutACopy) {
+    CasaTemporanea casa;
+    const QString percorso = casa.Sotto("grande.bmp");
+    const QImage sfumata = bombe::Sfumata(4000, 4000);
+    ASSERT_TRUE(bombe::Scrivi(percorso, bombe::Salvata(sfumata.convertToFormat(QImage::Format_RGB888), "BMP")));
+    const qint64 pixel = qint64(4000) * 4000 * 4;
+    CacheImmagini cache;
+    QImage scalata;
+    const qint64 crescita = picco::Crescita([&] { scalata = cache.CaricaScalata(percorso, QSize(400, 300)); });
+    if (crescita < 0) GTEST_SKIP() << "no resettable peak of memory here";
+    EXPECT_EQ(scalata.size(), QSize(400, 300));
+    EXPECT_LT(crescita, pixel * 3 / 2);
+    // Of its own size, pixels of its own that outlive the cache.
+    QImage propria = cache.CaricaScalata(percorso, QSize(4000, 4000));
+    cache = CacheImmagini();
+    EXPECT_EQ(propria.size(), QSize(4000, 4000));
+    EXPECT_EQ(propria.pixel(100, 7), sfumata.pixel(100, 7));
+}
+
