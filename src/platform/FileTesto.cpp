@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -75,16 +76,29 @@ bool SalvaAttraversoIlFile(const QString& percorso, const QByteArray& contenuto,
     return true;
 }
 
+// A new file of a name nobody holds beside nome, with the mode the umask leaves, as every
+// other new file of ours: -1 with errno when none can be made.
+int CreaProvvisorio(const QByteArray& nome, QByteArray& provvisorio) {
+    static constexpr char cifre[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        provvisorio = nome + '.';
+        for (int i = 0; i < 6; ++i) provvisorio += cifre[QRandomGenerator::global()->bounded(int(sizeof cifre) - 1)];
+        const int fd = ::open(provvisorio.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 // The link itself is replaced by the file, in one rename; whatever it pointed at is not touched.
 bool SostituisciLink(const QString& percorso, const QByteArray& contenuto, QString* errore) {
     const QByteArray nome = QFile::encodeName(percorso);
-    QByteArray provvisorio = nome + ".XXXXXX";
-    const int fd = ::mkostemp(provvisorio.data(), O_CLOEXEC);
+    QByteArray provvisorio;
+    const int fd = CreaProvvisorio(nome, provvisorio);
     if (fd < 0) {
         if (errore) *errore = qt_error_string(errno);
         return false;
     }
-    int codice = ::fchmod(fd, 0644) != 0 ? errno : ScriviTutto(fd, contenuto);
+    int codice = ScriviTutto(fd, contenuto);
     if (::close(fd) != 0 && codice == 0) codice = errno;
     if (codice == 0 && ::rename(provvisorio.constData(), nome.constData()) != 0) codice = errno;
     if (codice != 0) {
@@ -172,13 +186,19 @@ bool ScrittoreTesto::Salva(const QString& percorso, QString* errore) const {
 }
 
 bool SalvaContenuto(const QString& percorso, const QByteArray& contenuto, QString* errore) {
-    // A link is written through only to a regular file (a file kept elsewhere on purpose); a
-    // link to a pipe, a device, a folder or to nothing is itself replaced, so nothing in
-    // another folder ever turns into this file.
-    const QFileInfo info(percorso);
-    if (!info.isSymLink()) return SalvaAttraversoIlFile(percorso, contenuto, errore);
-    const QString finale = info.canonicalFilePath();
-    if (finale.isEmpty() || !QFileInfo(finale).isFile()) return SostituisciLink(percorso, contenuto, errore);
+    // A link of the user's is written through only to a regular file of the user's (a file
+    // kept elsewhere on purpose); a link of another user, or to a pipe, a device, a folder,
+    // another user's file or nothing is itself replaced, so nothing in another folder ever
+    // turns into this file. Whatever else holds the name is replaced by the rename, unopened.
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat link {};
+    if (::lstat(nome.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return SalvaAttraversoIlFile(percorso, contenuto, errore);
+    const QString finale = QFileInfo(percorso).canonicalFilePath();
+    struct stat bersaglio {};
+    if (finale.isEmpty() || ::stat(QFile::encodeName(finale).constData(), &bersaglio) != 0 ||
+        !S_ISREG(bersaglio.st_mode) || bersaglio.st_uid != ::geteuid() || link.st_uid != ::geteuid())
+        return SostituisciLink(percorso, contenuto, errore);
     return SalvaAttraversoIlFile(finale, contenuto, errore);
 }
 
