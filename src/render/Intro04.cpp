@@ -111,7 +111,7 @@ void SuddividiLogo(ContestoRendering& c, const QString& percorso, int colonne, i
         const QString file = PercorsoTessera(k / colonne, k % colonne);
         // A logo that is gone leaves no tile of an older one behind.
         if (t.isNull()) QFile::remove(file);
-        else t.save(file, "PNG");
+        else ScriviPng(t, file, -1);
         c.TessereLogo[static_cast<size_t>(k)] = ComeDaFile(t);
     });
 }

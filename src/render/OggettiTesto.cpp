@@ -219,7 +219,7 @@ void SemiIntro6(ContestoRendering& c) {
     for (int x = 0; x < ColonneGriglia; ++x)
         for (int y = 0; y < RigheGriglia; ++y)
             if (c.GrigliaOccupazione[x][y]) debug.setPixel(x, y, qRgb(0, 0, 0));
-    debug.save(PercorsoOutput + NomiRendering::GrigliaDebug, "PNG");
+    ScriviPng(debug, PercorsoOutput + NomiRendering::GrigliaDebug, -1);
 }
 
 void SemiIntro7(ContestoRendering& c, const QPainterPath& percorso) {
