@@ -1,5 +1,7 @@
 #include "platform/FileTesto.h"
 
+#include "platform/FileProprio.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -54,22 +56,32 @@ int ScriviTutto(int fd, const QByteArray& contenuto) {
     qsizetype scritti = 0;
     while (scritti < contenuto.size()) {
         const ssize_t n = ::write(fd, contenuto.constData() + scritti, size_t(contenuto.size() - scritti));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
         scritti += n;
     }
     return ::fsync(fd) != 0 ? errno : 0;
+}
+
+// Every byte through the file; a write cut short is tried again for the rest, so that the
+// system tells why (a full disk, the file-size limit) instead of leaving no reason at all.
+bool ScriviTuttoNelFile(QSaveFile& file, const QByteArray& contenuto) {
+    qint64 scritti = 0;
+    while (scritti < contenuto.size()) {
+        const qint64 n = file.write(contenuto.constData() + scritti, contenuto.size() - scritti);
+        if (n <= 0) return false;
+        scritti += n;
+    }
+    return true;
 }
 
 bool SalvaAttraversoIlFile(const QString& percorso, const QByteArray& contenuto, QString* errore) {
     QSaveFile file(percorso);
     // Unbuffered: a buffered write that fails (a full disk) only at the commit would still put
     // the cut file in place of the whole one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contenuto) != contenuto.size() ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !ScriviTuttoNelFile(file, contenuto) ||
         !file.commit()) {
-        if (errore) *errore = file.errorString();
+        if (errore) *errore = file.error() == QFileDevice::NoError ? MotivoScrittura(0) : file.errorString();
         file.cancelWriting();
         return false;
     }

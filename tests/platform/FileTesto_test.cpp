@@ -114,7 +114,8 @@ TEST(FileTesto, FailedSaveReportsAndKeepsNothingHalfWritten) {
 }
 
 // A write that fails half-way (a full disk) leaves nothing under the name: half a file there
-// would pass for a whole one, and the next writer would have to pick another name.
+// would pass for a whole one, and the next writer would have to pick another name. Either way
+// the reason is the system's, never an unknown error.
 TEST(FileTesto, ANewFileWhoseWriteFailsIsNotLeftBehind) {
     CasaTemporanea casa;
     ScrittoreTesto s;
@@ -131,6 +132,7 @@ TEST(FileTesto, ANewFileWhoseWriteFailsIsNotLeftBehind) {
         EXPECT_FALSE(occupato);
         EXPECT_EQ(errore, qt_error_string(EFBIG));
         EXPECT_FALSE(s.Salva(sostituito, &errore));
+        EXPECT_EQ(errore, qt_error_string(EFBIG));
     }
     EXPECT_FALSE(QFileInfo::exists(nuovo));
     EXPECT_EQ(QFileInfo(sostituito).size(), 0);
