@@ -7,13 +7,9 @@
 #include "render/Bande.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageWriter>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #ifdef __SSE2__
