@@ -93,3 +93,9 @@ void ScritturaLayer::Riprova() {
     }
     arrivato_.notify_one();
 }
+
+void ScritturaLayer::Registra(const QString& file, const QImage& immagine, bool scritto, const QString& motivo) {
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (scritto) falliti_.erase(file);
+    else falliti_[file] = {{LayerTesto(immagine), -1}, MessaggioImmagineNonScritta(file, motivo)};
+}

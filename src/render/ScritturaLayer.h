@@ -39,6 +39,9 @@ public:
     bool Fallito(QString* messaggio = nullptr);
     // Queues again every picture whose file could not be written.
     void Riprova();
+    // How a picture written elsewhere (on every core) went: a failure is told and tried again
+    // as one of the queue's; a file written or removed since clears it.
+    void Registra(const QString& file, const QImage& immagine, bool scritto, const QString& motivo = {});
 
 private:
     void Lavora();

@@ -104,6 +104,25 @@ TEST(ScritturaLayer, UnImmagineCheNonCiStaSiDiceENonLasciaMezzoFile) {
     EXPECT_EQ(QImage(a).pixel(10, 20), grande.pixel(10, 20));
 }
 
+// A picture written elsewhere that failed is told and tried again as one of the queue's; one
+// written since is no longer told.
+TEST(ScritturaLayer, UnImmagineScrittaAltroveCheNonCiStaSiDiceESiRiprova) {
+    CasaTemporanea casa;
+    const QString a = casa.Sotto(QStringLiteral("Tessera_1.png")), b = casa.Sotto(QStringLiteral("Tessera_2.png"));
+    ScritturaLayer scrittura;
+    scrittura.Registra(a, Tinta(qRgba(0, 200, 0, 255)), false, QStringLiteral("File too large"));
+    scrittura.Registra(b, Tinta(qRgba(0, 0, 200, 255)), false, QStringLiteral("File too large"));
+    scrittura.Registra(b, Tinta(qRgba(0, 0, 200, 255)), true);
+    QString messaggio;
+    ASSERT_TRUE(scrittura.Fallito(&messaggio));
+    EXPECT_EQ(messaggio, MessaggioImmagineNonScritta(a, QStringLiteral("File too large")));
+    scrittura.Riprova();
+    scrittura.Attendi();
+    EXPECT_FALSE(scrittura.Fallito());
+    EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
+    EXPECT_FALSE(QFileInfo::exists(b));
+}
+
 TEST(ScritturaLayer, SenzaNullaDaScrivereNonAspetta) {
     ScritturaLayer scrittura;
     scrittura.Attendi();
