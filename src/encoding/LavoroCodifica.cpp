@@ -97,11 +97,13 @@ void LavoroCodifica::ScriviInAttesa() {
         logInAttesa_.resize(0);
         return;
     }
-    if (!fileLog_.isOpen()) {
-        fileLog_.setFileName(percorsoLog_);
-        if (!fileLog_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) logFallito_ = true;
+    // Never through a pipe, a device or a link put in its place: the window thread must not
+    // wait on it, nor the log land in another folder.
+    if (!fileLog_.Aperto()) {
+        fileLog_ = FileProprio::Apri(percorsoLog_);
+        if (!fileLog_.Aperto()) logFallito_ = true;
     }
-    if (!logFallito_ && fileLog_.write(logInAttesa_) != logInAttesa_.size()) logFallito_ = true;
+    if (!logFallito_ && !fileLog_.Scrivi(logInAttesa_)) logFallito_ = true;
     // Emptied, not freed: a flood would otherwise grow and give back the same memory at every piece.
     logInAttesa_.resize(0);
 }
@@ -119,7 +121,7 @@ void LavoroCodifica::ChiudiLog() {
         if (logInAttesa_.size() >= PezzoLog) ScriviInAttesa();
     }
     SalvaLog();
-    fileLog_.close();
+    fileLog_.Chiudi();
     AzzeraCoda();
 }
 
@@ -136,7 +138,7 @@ bool LavoroCodifica::ScriviScript(const QString& percorso, const QStringList& ri
     // Written with LF alone: a CR would end up inside the shell's words.
     QByteArray contenuto;
     for (const QString& r : righe) contenuto += r.toUtf8() + '\n';
-    return SalvaContenuto(percorso, contenuto, &errore);
+    return ScriviFileProprio(percorso, contenuto, &errore);
 }
 
 void LavoroCodifica::EseguiCodifica(const QDateTime& momento) {
@@ -145,7 +147,7 @@ void LavoroCodifica::EseguiCodifica(const QDateTime& momento) {
     risultato_ = RisultatoCodifica();
     figure_ = FigureCodifica();
     divisore_ = DivisoreRighe(LimiteRigaLog);
-    fileLog_.close();
+    fileLog_.Chiudi();
     logInAttesa_.clear();
     AzzeraCoda();
     logFallito_ = false;

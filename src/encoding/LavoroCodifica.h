@@ -9,6 +9,7 @@
 #include "encoding/ParametriCodifica.h"
 #include "encoding/RigaComando.h"
 #include "encoding/RigaStato.h"
+#include "platform/FileProprio.h"
 #include "platform/FileTesto.h"
 
 #include <QDateTime>
@@ -155,7 +156,7 @@ private:
     qint64 byteCoda_ = 0;
     qint64 righeOmesse_ = 0;
     qint64 byteOmessi_ = 0;
-    QFile fileLog_;
+    FileProprio fileLog_;
     bool logFallito_ = false;
     QString percorsoLog_;
     QString percorsoScript_;

@@ -35,6 +35,36 @@ void FileRegolare::Chiudi() {
     descrittore_ = -1;
 }
 
+int RiapriDescrittore(int percorso, int modo) {
+    // The link /proc gives for a descriptor names the very file it holds, whatever its name
+    // has become since: the open reaches that file and no other.
+    const QByteArray nome = "/proc/self/fd/" + QByteArray::number(percorso);
+    return ::open(nome.constData(), modo | O_CLOEXEC | O_NOCTTY);
+}
+
+namespace {
+
+RifiutoFile RifiutoDa(int codice) {
+    return (codice == ENOENT || codice == ENOTDIR) ? RifiutoFile::Mancante
+           : (codice == ENXIO || codice == ENODEV) ? RifiutoFile::NonUnFile
+                                                    : RifiutoFile::NonApribile;
+}
+
+// Without /proc: opened by name, non-blocking so a pipe swapped in opens at once, and kept only
+// when it is the file that was looked at.
+int ApriPerNome(const QByteArray& nome, const struct stat& guardato) {
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -errno;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_dev != guardato.st_dev || info.st_ino != guardato.st_ino) {
+        ::close(fd);
+        return -ENXIO;
+    }
+    return fd;
+}
+
+}  // namespace
+
 FileRegolare FileRegolare::Apri(const QString& percorso, qint64 limiteByte) {
     FileRegolare file;
     if (percorso.isEmpty()) {
@@ -42,40 +72,27 @@ FileRegolare FileRegolare::Apri(const QString& percorso, qint64 limiteByte) {
         return file;
     }
     const QByteArray nome = QFile::encodeName(percorso);
-    // What the path is, before it is opened: opening a device (a tape, a modem, a watchdog) may
-    // do something of its own, so anything but a regular file is refused unopened.
-    struct stat prima {};
-    if (::stat(nome.constData(), &prima) != 0) {
+    // Opening a device (a tape, a modem, a watchdog) or a pipe may do something of its own or
+    // wait: the path is first taken without opening what it names, looked at, and only a
+    // regular file is then opened, through that very handle.
+    const int guardia = ::open(nome.constData(), O_PATH | O_CLOEXEC);
+    if (guardia < 0) {
         const int codice = errno;
-        file.rifiuto_ = (codice == ENOENT || codice == ENOTDIR) ? RifiutoFile::Mancante : RifiutoFile::NonApribile;
-        file.errore_ = qt_error_string(codice);
-        return file;
-    }
-    if (!S_ISREG(prima.st_mode)) {
-        file.rifiuto_ = RifiutoFile::NonUnFile;
-        return file;
-    }
-    // Non-blocking, so a pipe put in its place since opens at once instead of waiting for a writer.
-    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int codice = errno;
-        file.rifiuto_ = (codice == ENOENT || codice == ENOTDIR) ? RifiutoFile::Mancante
-                        : (codice == ENXIO || codice == ENODEV) ? RifiutoFile::NonUnFile
-                                                                 : RifiutoFile::NonApribile;
+        file.rifiuto_ = RifiutoDa(codice);
         file.errore_ = qt_error_string(codice);
         return file;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        file.errore_ = qt_error_string(errno);
-        file.rifiuto_ = RifiutoFile::NonApribile;
-        ::close(fd);
-        return file;
+    const bool guardato = ::fstat(guardia, &info) == 0;
+    int fd = guardato ? -ENXIO : -errno;
+    if (guardato && S_ISREG(info.st_mode)) {
+        fd = RiapriDescrittore(guardia, O_RDONLY);
+        if (fd < 0) fd = errno == ENOENT ? ApriPerNome(nome, info) : -errno;
     }
-    // The file opened must be the file looked at: not something swapped in between.
-    if (!S_ISREG(info.st_mode) || info.st_dev != prima.st_dev || info.st_ino != prima.st_ino) {
-        file.rifiuto_ = RifiutoFile::NonUnFile;
-        ::close(fd);
+    ::close(guardia);
+    if (fd < 0) {
+        file.rifiuto_ = guardato ? RifiutoDa(-fd) : RifiutoFile::NonApribile;
+        if (file.rifiuto_ != RifiutoFile::NonUnFile) file.errore_ = qt_error_string(-fd);
         return file;
     }
     file.dimensione_ = qint64(info.st_size);
@@ -86,7 +103,7 @@ FileRegolare FileRegolare::Apri(const QString& percorso, qint64 limiteByte) {
     }
     // A regular file reads the same either way; blocking reads keep the callers simple.
     const int stato = ::fcntl(fd, F_GETFL);
-    if (stato >= 0) ::fcntl(fd, F_SETFL, stato & ~O_NONBLOCK);
+    if (stato >= 0 && (stato & O_NONBLOCK)) ::fcntl(fd, F_SETFL, stato & ~O_NONBLOCK);
     file.descrittore_ = fd;
     file.limite_ = limiteByte;
     return file;

@@ -1,8 +1,8 @@
 #pragma once
 // Opens a file for reading once, and only when it is a regular file: a pipe, a device, a socket
 // or a folder is refused at once, without being opened (opening some devices does something of
-// its own), and whatever is read afterwards comes from the very file that was checked: the
-// descriptor is the file looked at, never something swapped in between.
+// its own), also when its name is swapped with a file's meanwhile, and whatever is read
+// afterwards comes from the very file that was checked.
 #include <QByteArray>
 #include <QString>
 
@@ -48,3 +48,7 @@ private:
     RifiutoFile rifiuto_ = RifiutoFile::Nessuno;
     QString errore_;
 };
+
+// Opens, with modo (O_RDONLY, O_WRONLY...), the file that a descriptor taken with O_PATH holds,
+// not whatever its name holds by now. -1 with errno set when it cannot; ENOENT without /proc.
+int RiapriDescrittore(int percorso, int modo);

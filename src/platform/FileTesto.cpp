@@ -1,7 +1,10 @@
 #include "platform/FileTesto.h"
 
+#include "platform/FileProprio.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -53,38 +56,61 @@ int ScriviTutto(int fd, const QByteArray& contenuto) {
     qsizetype scritti = 0;
     while (scritti < contenuto.size()) {
         const ssize_t n = ::write(fd, contenuto.constData() + scritti, size_t(contenuto.size() - scritti));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
         scritti += n;
     }
     return ::fsync(fd) != 0 ? errno : 0;
+}
+
+// Every byte through the file; a write cut short is tried again for the rest, so that the
+// system tells why (a full disk, the file-size limit) instead of leaving no reason at all.
+bool ScriviTuttoNelFile(QSaveFile& file, const QByteArray& contenuto) {
+    qint64 scritti = 0;
+    while (scritti < contenuto.size()) {
+        const qint64 n = file.write(contenuto.constData() + scritti, contenuto.size() - scritti);
+        if (n <= 0) return false;
+        scritti += n;
+    }
+    return true;
 }
 
 bool SalvaAttraversoIlFile(const QString& percorso, const QByteArray& contenuto, QString* errore) {
     QSaveFile file(percorso);
     // Unbuffered: a buffered write that fails (a full disk) only at the commit would still put
     // the cut file in place of the whole one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contenuto) != contenuto.size() ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !ScriviTuttoNelFile(file, contenuto) ||
         !file.commit()) {
-        if (errore) *errore = file.errorString();
+        if (errore) *errore = file.error() == QFileDevice::NoError ? MotivoScrittura(0) : file.errorString();
         file.cancelWriting();
         return false;
     }
     return true;
 }
 
+// A new file of a name nobody holds beside nome, with the mode the umask leaves, as every
+// other new file of ours: -1 with errno when none can be made.
+int CreaProvvisorio(const QByteArray& nome, QByteArray& provvisorio) {
+    static constexpr char cifre[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        provvisorio = nome + '.';
+        for (int i = 0; i < 6; ++i) provvisorio += cifre[QRandomGenerator::global()->bounded(int(sizeof cifre) - 1)];
+        const int fd = ::open(provvisorio.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 // The link itself is replaced by the file, in one rename; whatever it pointed at is not touched.
 bool SostituisciLink(const QString& percorso, const QByteArray& contenuto, QString* errore) {
     const QByteArray nome = QFile::encodeName(percorso);
-    QByteArray provvisorio = nome + ".XXXXXX";
-    const int fd = ::mkostemp(provvisorio.data(), O_CLOEXEC);
+    QByteArray provvisorio;
+    const int fd = CreaProvvisorio(nome, provvisorio);
     if (fd < 0) {
         if (errore) *errore = qt_error_string(errno);
         return false;
     }
-    int codice = ::fchmod(fd, 0644) != 0 ? errno : ScriviTutto(fd, contenuto);
+    int codice = ScriviTutto(fd, contenuto);
     if (::close(fd) != 0 && codice == 0) codice = errno;
     if (codice == 0 && ::rename(provvisorio.constData(), nome.constData()) != 0) codice = errno;
     if (codice != 0) {
@@ -172,13 +198,19 @@ bool ScrittoreTesto::Salva(const QString& percorso, QString* errore) const {
 }
 
 bool SalvaContenuto(const QString& percorso, const QByteArray& contenuto, QString* errore) {
-    // A link is written through only to a regular file (a file kept elsewhere on purpose); a
-    // link to a pipe, a device, a folder or to nothing is itself replaced, so nothing in
-    // another folder ever turns into this file.
-    const QFileInfo info(percorso);
-    if (!info.isSymLink()) return SalvaAttraversoIlFile(percorso, contenuto, errore);
-    const QString finale = info.canonicalFilePath();
-    if (finale.isEmpty() || !QFileInfo(finale).isFile()) return SostituisciLink(percorso, contenuto, errore);
+    // A link of the user's is written through only to a regular file of the user's (a file
+    // kept elsewhere on purpose); a link of another user, or to a pipe, a device, a folder,
+    // another user's file or nothing is itself replaced, so nothing in another folder ever
+    // turns into this file. Whatever else holds the name is replaced by the rename, unopened.
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat link {};
+    if (::lstat(nome.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return SalvaAttraversoIlFile(percorso, contenuto, errore);
+    const QString finale = QFileInfo(percorso).canonicalFilePath();
+    struct stat bersaglio {};
+    if (finale.isEmpty() || ::stat(QFile::encodeName(finale).constData(), &bersaglio) != 0 ||
+        !S_ISREG(bersaglio.st_mode) || bersaglio.st_uid != ::geteuid() || link.st_uid != ::geteuid())
+        return SostituisciLink(percorso, contenuto, errore);
     return SalvaAttraversoIlFile(finale, contenuto, errore);
 }
 

@@ -45,11 +45,15 @@ void InterrompiPerErrore(ContestoRendering& c) {
     c.Host.SegnalaErrore(c.MessaggioErrore);
 }
 
-// Every frame drawn so far in its file; false (message in the context) when one failed.
+// Every frame drawn so far in its file, and every working picture; false (message in the
+// context) when one failed.
 bool FrameScritti(ContestoRendering& c) {
-    if (!c.Scrittura || c.Scrittura->Attendi(&c.MessaggioErrore)) return true;
-    c.ErroreFrame = true;
-    return false;
+    c.ScritturaFile.Attendi();
+    if ((c.Scrittura && !c.Scrittura->Attendi(&c.MessaggioErrore)) || c.ScritturaFile.Fallito(&c.MessaggioErrore)) {
+        c.ErroreFrame = true;
+        return false;
+    }
+    return true;
 }
 
 void Ciclo(ContestoRendering& c) {
@@ -96,6 +100,8 @@ void CicloAnimazione(ContestoRendering& c) {
     c.OrologioAnteprima.invalidate();
     c.OrologioRichiestaAnteprima.invalidate();
     c.AnteprimeRichieste = 0;
+    // A working picture a full disk kept out gets its chance again with the run.
+    c.ScritturaFile.Riprova();
     if (c.AnimazioneInCorso && !PreparaCartellaFrame(PercorsoOutput, &c.MessaggioErrore)) {
         c.ErroreFrame = true;
         InterrompiPerErrore(c);

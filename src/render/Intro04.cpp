@@ -110,8 +110,11 @@ void SuddividiLogo(ContestoRendering& c, const QString& percorso, int colonne, i
         const QImage& t = tessere[static_cast<size_t>(k)];
         const QString file = PercorsoTessera(k / colonne, k % colonne);
         // A logo that is gone leaves no tile of an older one behind.
+        QString motivo;
+        bool scritto = true;
         if (t.isNull()) QFile::remove(file);
-        else t.save(file, "PNG");
+        else scritto = ScriviPng(t, file, -1, &motivo);
+        c.ScritturaFile.Registra(file, t, scritto, motivo);
         c.TessereLogo[static_cast<size_t>(k)] = ComeDaFile(t);
     });
 }

@@ -219,7 +219,10 @@ void SemiIntro6(ContestoRendering& c) {
     for (int x = 0; x < ColonneGriglia; ++x)
         for (int y = 0; y < RigheGriglia; ++y)
             if (c.GrigliaOccupazione[x][y]) debug.setPixel(x, y, qRgb(0, 0, 0));
-    debug.save(PercorsoOutput + NomiRendering::GrigliaDebug, "PNG");
+    const QString griglia = PercorsoOutput + NomiRendering::GrigliaDebug;
+    QString motivo;
+    const bool scritta = ScriviPng(debug, griglia, -1, &motivo);
+    c.ScritturaFile.Registra(griglia, debug, scritta, motivo);
 }
 
 void SemiIntro7(ContestoRendering& c, const QPainterPath& percorso) {

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 QString NomeFileFrame(const QString& percorsoOutput, long long numero, bool jpg) {
     return percorsoOutput + NomiRendering::PrefissoFrame + QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0')) +
            (jpg ? NomiRendering::EstensioneJpg : NomiRendering::EstensioneBmp);
@@ -56,13 +58,15 @@ bool PreparaCartellaFrame(const QString& percorsoOutput, QString* errore) {
             return false;
         }
     }
-    // Frames of a longer earlier run must not reach the video.
-    const QStringList vecchi = cartella.entryList({NomiRendering::FiltroFrame}, QDir::Files);
+    // Frames of a longer earlier run must not reach the video, nor anything else named like a
+    // frame (a pipe, a device, a link) stop or divert the writing: every such name goes. A
+    // folder stays, and the frame that meets it says why.
+    const QStringList vecchi = cartella.entryList({NomiRendering::FiltroFrame},
+                                                  QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& nome : vecchi) {
-        const QString percorso = cartella.filePath(nome);
-        if (percorso.endsWith(NomiRendering::EstensioneJpg, Qt::CaseInsensitive) ||
-            percorso.endsWith(NomiRendering::EstensioneBmp, Qt::CaseInsensitive))
-            QFile::remove(percorso);
+        if (nome.endsWith(NomiRendering::EstensioneJpg, Qt::CaseInsensitive) ||
+            nome.endsWith(NomiRendering::EstensioneBmp, Qt::CaseInsensitive))
+            ::unlink(QFile::encodeName(cartella.filePath(nome)).constData());
     }
     return true;
 }
@@ -120,12 +124,14 @@ void SalvaFrame(ContestoRendering& c) {
             c.Scrittura->Fallito(&c.MessaggioErrore);
         }
         if (Dovuto(c, c.OrologioAnteprima)) MostraUltimaAnteprima(c);
-        return;
+    } else {
+        QByteArray dati;
+        QString errore;
+        if (!CodificaFrame(canvas, dimensione, jpg, dati, &errore) || !ScriviFileFrame(nome, dati, &errore)) {
+            c.ErroreFrame = true;
+            c.MessaggioErrore = MessaggioFrameNonScritto(nome, errore);
+        }
     }
-    QByteArray dati;
-    QString errore;
-    if (!CodificaFrame(canvas, dimensione, jpg, dati, &errore) || !ScriviFileFrame(nome, dati, &errore)) {
-        c.ErroreFrame = true;
-        c.MessaggioErrore = MessaggioFrameNonScritto(nome, errore);
-    }
+    // A working picture that could not be written stops the run as a frame would.
+    if (!c.ErroreFrame && c.ScritturaFile.Fallito(&c.MessaggioErrore)) c.ErroreFrame = true;
 }

@@ -1,5 +1,6 @@
 #include "render/ScritturaFrame.h"
 
+#include "platform/FileProprio.h"
 #include "platform/Grafica.h"
 #include "platform/Jpeg.h"
 #include "project/MotivoSistema.h"
@@ -7,13 +8,9 @@
 #include "render/Bande.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageWriter>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #ifdef __SSE2__
@@ -96,20 +93,7 @@ bool CodificaFrame(const QImage& tela, const QSize& dimensione, bool jpg, QByteA
 }
 
 bool ScriviFileFrame(const QString& nome, const QByteArray& dati, QString* errore) {
-    const QByteArray percorso = QFile::encodeName(nome);
-    std::FILE* file = std::fopen(percorso.constData(), "wb");
-    if (!file) {
-        if (errore) *errore = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    const size_t scritti = std::fwrite(dati.constData(), 1, static_cast<size_t>(dati.size()), file);
-    int motivo = scritti == static_cast<size_t>(dati.size()) ? 0 : errno;
-    // A full disk often shows only when the buffer is flushed at close.
-    if (std::fclose(file) != 0 && motivo == 0) motivo = errno;
-    if (motivo == 0) return true;
-    if (errore) *errore = QString::fromLocal8Bit(std::strerror(motivo));
-    std::remove(percorso.constData());
-    return false;
+    return ScriviFileProprio(nome, dati, errore);
 }
 
 QString MessaggioFrameNonScritto(const QString& nome, const QString& motivo) {

@@ -20,8 +20,8 @@
 // JPEG (quality 90) or 24-bit BMP. False, with the reason, when it cannot be encoded.
 bool CodificaFrame(const QImage& tela, const QSize& dimensione, bool jpg, QByteArray& dati, QString* errore);
 
-// Writes the bytes as the file; a file left half written is removed. The reason in the
-// system's words when it fails.
+// Writes the bytes as the file, never through a pipe, a device or a link in its place; a file
+// left half written is removed. The reason in the system's words when it fails.
 bool ScriviFileFrame(const QString& nome, const QByteArray& dati, QString* errore);
 
 // What the user reads when a frame file cannot be made.

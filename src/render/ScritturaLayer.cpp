@@ -1,8 +1,31 @@
 #include "render/ScritturaLayer.h"
 
+#include "platform/FileProprio.h"
 #include "platform/Grafica.h"
+#include "project/TestiMessaggi.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
+
+#include <unistd.h>
+
+bool ScriviPng(const QImage& immagine, const QString& file, int qualita, QString* errore) {
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter scrittore(&buffer, "png");
+    scrittore.setQuality(qualita);
+    if (!scrittore.write(ConvertiFormato(immagine, QImage::Format_ARGB32))) {
+        if (errore) *errore = scrittore.errorString();
+        return false;
+    }
+    return ScriviFileProprio(file, dati, errore);
+}
+
+QString MessaggioImmagineNonScritta(const QString& file, const QString& motivo) {
+    return TestoMessaggio(VoceMessaggio::ImmagineLavoroNonScritta).arg(file, motivo);
+}
 
 ScritturaLayer::~ScritturaLayer() {
     {
@@ -39,10 +62,40 @@ void ScritturaLayer::Lavora() {
         coda_.erase(primo);
         occupato_ = true;
         blocco.unlock();
-        if (lavoro.immagine.Nullo()) QFile::remove(file);
-        else ConvertiFormato(lavoro.immagine.Immagine(), QImage::Format_ARGB32).save(file, "PNG", lavoro.qualita);
+        QString motivo;
+        bool fatto = true;
+        if (lavoro.immagine.Nullo()) ::unlink(QFile::encodeName(file).constData());
+        else fatto = ScriviPng(lavoro.immagine.Immagine(), file, lavoro.qualita, &motivo);
         blocco.lock();
+        if (fatto) falliti_.erase(file);
+        else falliti_[file] = {std::move(lavoro), MessaggioImmagineNonScritta(file, motivo)};
         occupato_ = false;
         if (coda_.empty()) finito_.notify_all();
     }
+}
+
+bool ScritturaLayer::Fallito(QString* messaggio) {
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (falliti_.empty()) return false;
+    if (messaggio) *messaggio = falliti_.begin()->second.messaggio;
+    return true;
+}
+
+void ScritturaLayer::Riprova() {
+    {
+        std::lock_guard<std::mutex> blocco(mutex_);
+        if (falliti_.empty()) return;
+        // A newer picture queued for the same file meanwhile stays the one written.
+        for (auto& [file, fallimento] : falliti_)
+            if (!coda_.count(file)) coda_[file] = std::move(fallimento.lavoro);
+        falliti_.clear();
+        if (!filo_.joinable()) filo_ = std::thread(&ScritturaLayer::Lavora, this);
+    }
+    arrivato_.notify_one();
+}
+
+void ScritturaLayer::Registra(const QString& file, const QImage& immagine, bool scritto, const QString& motivo) {
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (scritto) falliti_.erase(file);
+    else falliti_[file] = {{LayerTesto(immagine), -1}, MessaggioImmagineNonScritta(file, motivo)};
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Writes the layer pictures as PNG files on a thread of its own, so that a preview never
 // waits for the encoder. A picture queued for a file replaces one still waiting for the same
-// file: the newest is the one written.
+// file: the newest is the one written. A file is written whole or not at all, never through a
+// pipe, a device or a link in its place; one that could not be written is kept to be told and
+// tried again.
 #include "render/LayerTesto.h"
 
 #include <QImage>
@@ -11,6 +13,12 @@
 #include <map>
 #include <mutex>
 #include <thread>
+
+// The picture as a PNG file, whole or not at all; false with the system's reason.
+bool ScriviPng(const QImage& immagine, const QString& file, int qualita, QString* errore = nullptr);
+
+// What the user reads when a working picture cannot be written.
+QString MessaggioImmagineNonScritta(const QString& file, const QString& motivo);
 
 class ScritturaLayer {
 public:
@@ -26,6 +34,14 @@ public:
     void Rimuovi(const QString& file) { Accoda(file, LayerTesto(), -1); }
     // Returns once every queued picture is in its file.
     void Attendi();
+    // Without waiting: true, with the message of the first, while a file is not written as
+    // its last picture asked (neither written nor removed since).
+    bool Fallito(QString* messaggio = nullptr);
+    // Queues again every picture whose file could not be written.
+    void Riprova();
+    // How a picture written elsewhere (on every core) went: a failure is told and tried again
+    // as one of the queue's; a file written or removed since clears it.
+    void Registra(const QString& file, const QImage& immagine, bool scritto, const QString& motivo = {});
 
 private:
     void Lavora();
@@ -37,6 +53,11 @@ private:
     std::condition_variable arrivato_;
     std::condition_variable finito_;
     std::map<QString, Lavoro> coda_;
+    struct Fallimento {
+        Lavoro lavoro;
+        QString messaggio;
+    };
+    std::map<QString, Fallimento> falliti_;
     bool occupato_ = false;
     bool fine_ = false;
     std::thread filo_;

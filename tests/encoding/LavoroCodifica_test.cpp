@@ -3,6 +3,7 @@
 #include "AiutoCodifica.h"
 #include "common/CasaTemporanea.h"
 #include "common/LinguaTemporanea.h"
+#include "common/TuboInAgguato.h"
 #include "platform/FileTesto.h"
 #include "project/Banner.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -223,6 +225,46 @@ TEST_F(LavoroFinto, ScriptProblemsNameTheScript) {
     r = AttendiFine(*lavoro_);
     EXPECT_EQ(r.FrameErrato, 2);
     EXPECT_FALSE(QFileInfo::exists(script));
+}
+
+// A pipe, a link to a file elsewhere or a dangling link in the log's place: the run neither
+// waits on the pipe nor writes elsewhere; the log is a file of its own in the folder.
+TEST_F(LavoroFinto, ALogPipeOrLinkIsReplacedAndTheRunGoesOn) {
+    Modo("ok");
+    const QString log = cartella_ + "/Log.TXT";
+    const QString altrove = casa_.Sotto("altrove.txt");
+    for (const char* caso : {"a pipe", "a link to a file elsewhere", "a dangling link"}) {
+        SCOPED_TRACE(caso);
+        QFile::remove(log);
+        QFile::remove(altrove);
+        std::unique_ptr<TuboInAgguato> tubo;
+        if (std::strcmp(caso, "a pipe") == 0) {
+            tubo = std::make_unique<TuboInAgguato>(log);
+            ASSERT_TRUE(tubo->Creato());
+        } else {
+            if (std::strcmp(caso, "a dangling link") != 0) {
+                QFile f(altrove);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("altrove");
+            }
+            ASSERT_TRUE(QFile::link(altrove, log));
+        }
+        const RisultatoCodifica r = AttendiFine(*lavoro_);
+        if (tubo) {
+            EXPECT_FALSE(tubo->Sbloccato());
+        }
+        EXPECT_TRUE(r.Riuscita) << r.Errore.toStdString();
+        EXPECT_TRUE(QFileInfo(log).isFile());
+        EXPECT_FALSE(QFileInfo(log).isSymLink());
+        EXPECT_TRUE(Log().contains(QStringLiteral("processo creato correttamente")));
+        if (std::strcmp(caso, "a dangling link") == 0) {
+            EXPECT_FALSE(QFileInfo::exists(altrove));
+        } else if (std::strcmp(caso, "a link to a file elsewhere") == 0) {
+            QFile f(altrove);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("altrove"));
+        }
+    }
 }
 
 // An encoder that is not there is told as such, not as a run the user stopped: looked up

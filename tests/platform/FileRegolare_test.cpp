@@ -8,7 +8,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/sysmacros.h>
 
 #include <sys/inotify.h>
 #include <sys/socket.h>
@@ -102,6 +110,55 @@ TEST(FileRegolare, WhatIsNotARegularFileIsRefusedWithoutBeingOpened) {
     EXPECT_TRUE(FileRegolare::Apri(file).Aperto());
     EXPECT_EQ(aperture(), 1);
     ::close(avvisi);
+}
+
+// The name swapped, over and over, between a picture and a pipe (and, where a device can be
+// made, a device): whatever the moment, only the picture is ever opened. The system counts
+// every open of the pipe and of the device; a link to the picture still reads.
+TEST(FileRegolare, ANameSwappedWithAPipeOrADeviceNeverOpensThem) {
+    CasaTemporanea casa;
+    const QString nome = casa.Sotto("logo.png");
+    Scrivi(nome, "dodici byte!");
+    const QString fifo = casa.Sotto("tubo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList scambi{fifo};
+    const QString dispositivo = casa.Sotto("dispositivo");
+    if (::mknod(QFile::encodeName(dispositivo).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) scambi << dispositivo;
+    const int avvisi = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(avvisi, 0);
+    for (const QString& p : scambi) ASSERT_GE(::inotify_add_watch(avvisi, QFile::encodeName(p).constData(), IN_OPEN), 0);
+    const QString link = casa.Sotto("link.png");
+    ASSERT_TRUE(QFile::link(nome, link));
+
+    std::atomic<bool> fine{false};
+    std::atomic<long> scambiati{0};
+    std::thread scambiatore([&] {
+        const QByteArray a = QFile::encodeName(nome);
+        std::vector<QByteArray> b;
+        for (const QString& p : scambi) b.push_back(QFile::encodeName(p));
+        for (size_t i = 0; !fine; ++i) {
+            const QByteArray& altro = b[i / 2 % b.size()];
+            if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, altro.constData(), RENAME_EXCHANGE) == 0) ++scambiati;
+        }
+    });
+    int letti = 0;
+    for (int i = 0; i < 100000; ++i) {
+        FileRegolare file = FileRegolare::Apri(i % 2 ? nome : link);
+        QByteArray dati;
+        if (file.Aperto() && file.LeggiTutto(dati) && dati == "dodici byte!") ++letti;
+    }
+    fine = true;
+    scambiatore.join();
+
+    alignas(inotify_event) char dati[4096];
+    int aperture = 0;
+    for (ssize_t n; (n = ::read(avvisi, dati, sizeof dati)) > 0;)
+        for (char* p = dati; p < dati + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            ++aperture;
+    ::close(avvisi);
+    if (scambiati == 0) GTEST_SKIP() << "this file system cannot swap two names";
+    EXPECT_EQ(aperture, 0);
+    EXPECT_GT(letti, 0);
 }
 
 TEST(FileRegolare, ReadsTheWholeFileWithinItsLimit) {

@@ -2,6 +2,7 @@
 
 #include "common/CasaTemporanea.h"
 #include "common/LimiteFile.h"
+#include "common/TuboInAgguato.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,7 +114,8 @@ TEST(FileTesto, FailedSaveReportsAndKeepsNothingHalfWritten) {
 }
 
 // A write that fails half-way (a full disk) leaves nothing under the name: half a file there
-// would pass for a whole one, and the next writer would have to pick another name.
+// would pass for a whole one, and the next writer would have to pick another name. Either way
+// the reason is the system's, never an unknown error.
 TEST(FileTesto, ANewFileWhoseWriteFailsIsNotLeftBehind) {
     CasaTemporanea casa;
     ScrittoreTesto s;
@@ -128,6 +132,7 @@ TEST(FileTesto, ANewFileWhoseWriteFailsIsNotLeftBehind) {
         EXPECT_FALSE(occupato);
         EXPECT_EQ(errore, qt_error_string(EFBIG));
         EXPECT_FALSE(s.Salva(sostituito, &errore));
+        EXPECT_EQ(errore, qt_error_string(EFBIG));
     }
     EXPECT_FALSE(QFileInfo::exists(nuovo));
     EXPECT_EQ(QFileInfo(sostituito).size(), 0);
@@ -138,18 +143,29 @@ TEST(FileTesto, ANewFileWhoseWriteFailsIsNotLeftBehind) {
 // A link in the file's place is written through only to a regular file; a link to a pipe, a
 // folder or nothing is replaced itself, and what it pointed at, in another folder, stays as it was.
 TEST(FileTesto, AFileIsWrittenThroughALinkOnlyToARegularFile) {
+    const auto file = [](const QString& b) { ASSERT_TRUE(QFile(b).open(QIODevice::WriteOnly)); };
+    const auto altrui = [](const QString& b) {
+        ASSERT_TRUE(QFile(b).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::setPermissions(b, QFileDevice::Permissions(0x6666)));
+        ASSERT_EQ(::chown(QFile::encodeName(b).constData(), 4321, 4321), 0);
+    };
     const struct {
         const char* nome;
         std::function<void(const QString& bersaglio)> crea;
         bool attraverso;  // the target gets the text, the link stays
+        bool linkAltrui = false;  // the link itself is another user's
     } casi[] = {
-        {"a regular file", [](const QString& b) { ASSERT_TRUE(QFile(b).open(QIODevice::WriteOnly)); }, true},
+        {"a regular file", file, true},
         {"a pipe", [](const QString& b) { ASSERT_EQ(::mkfifo(QFile::encodeName(b).constData(), 0600), 0); }, false},
         {"a folder", [](const QString& b) { ASSERT_TRUE(QDir().mkpath(b)); }, false},
         {"nothing", [](const QString&) {}, false},
+        {"another user's file", altrui, false},
+        {"a file of the user's, by another user's link", file, false, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
+        // Only root can give a file or a link to another user.
+        if ((c.linkAltrui || std::string(c.nome) == "another user's file") && ::geteuid() != 0) continue;
         CasaTemporanea casa;
         ASSERT_TRUE(QDir().mkpath(casa.Sotto("altrove")));
         ASSERT_TRUE(QDir().mkpath(casa.Sotto("qui")));
@@ -157,6 +173,9 @@ TEST(FileTesto, AFileIsWrittenThroughALinkOnlyToARegularFile) {
         const QString link = casa.Sotto("qui/file.txt");
         c.crea(bersaglio);
         ASSERT_TRUE(QFile::link(bersaglio, link));
+        if (c.linkAltrui) {
+            ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+        }
         struct stat prima {};
         const bool cera = ::lstat(QFile::encodeName(bersaglio).constData(), &prima) == 0;
 
@@ -172,11 +191,57 @@ TEST(FileTesto, AFileIsWrittenThroughALinkOnlyToARegularFile) {
         if (cera) {
             EXPECT_EQ(dopo.st_mode, prima.st_mode);
             EXPECT_EQ(dopo.st_ino, prima.st_ino);
+            EXPECT_EQ(dopo.st_size, prima.st_size);
         }
         // Nothing else was left beside the file.
         EXPECT_EQ(QDir(casa.Sotto("qui")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{"file.txt"});
     }
+}
+
+// A pipe or a device where the file goes is replaced by it, never opened: nothing waits on a
+// reader that never comes.
+TEST(FileTesto, APipeWhereTheFileGoesIsReplacedWithoutWaiting) {
+    CasaTemporanea casa;
+    const QString percorso = casa.Sotto("ProgettoQuenvox.txt");
+    TuboInAgguato tubo(percorso, std::chrono::seconds(5));
+    ASSERT_TRUE(tubo.Creato());
+    QString errore;
+    EXPECT_TRUE(SalvaContenuto(percorso, "progetto", &errore)) << errore.toStdString();
+    EXPECT_FALSE(tubo.Sbloccato());
+    EXPECT_TRUE(QFileInfo(percorso).isFile());
+    EXPECT_EQ(Leggi(percorso), "progetto");
+}
+
+// The file that replaces a link is made as every other new file, with what the umask leaves;
+// and when its write fails, neither the file nor its temporary one is left, and the link stays.
+TEST(FileTesto, AReplacedLinksFileFollowsTheUmaskAndAFailedOneLeavesNothing) {
+    for (const mode_t maschera : {mode_t(022), mode_t(077)}) {
+        CasaTemporanea casa;
+        const QString link = casa.Sotto("storico.txt");
+        ASSERT_TRUE(QFile::link(casa.Sotto("nessuno"), link));
+        const mode_t prima = ::umask(maschera);
+        const bool salvato = SalvaContenuto(link, "x");
+        ::umask(prima);
+        ASSERT_TRUE(salvato);
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(link).constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~maschera);
+    }
+    CasaTemporanea casa;
+    const QString link = casa.Sotto("storico.txt");
+    ASSERT_TRUE(QFile::link(casa.Sotto("nessuno"), link));
+    QString errore;
+    {
+        LimiteFile pieno(4096);
+        ASSERT_TRUE(pieno.Attivo());
+        EXPECT_FALSE(SalvaContenuto(link, QByteArray(10000, 'x'), &errore));
+    }
+    EXPECT_EQ(errore, qt_error_string(EFBIG));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(casa.Percorso()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"storico.txt"});
 }
 
 }  // namespace

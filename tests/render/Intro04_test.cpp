@@ -1,6 +1,7 @@
 // Intro 4 drawn: the tiles cut from the logo, the projected sea and its opacity.
 #include "AiutoIntro.h"
 
+#include "common/LimiteFile.h"
 #include "render/DisegnoIntro.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,29 @@ TEST(Intro4, PreviewCutsTheLogoIntoTwoHundredTiles) {
     QFile::remove(b.logo);
     b.Frame(0, false);
     EXPECT_FALSE(QFile::exists(Tessera(9, 19)));
+}
+
+// Tiles the file-size limit keeps out, as a full disk would: none is left cut, the first is
+// told with its file and the system's reason, and the next run's try writes them all.
+TEST(Intro4, TilesThatCannotBeWrittenAreToldAndWrittenAtTheNextTry) {
+    BancoIntro b(4, QSize(1005, 509));
+    QImage logo(1005, 509, QImage::Format_ARGB32);
+    logo.fill(qRgba(200, 40, 90, 255));
+    logo.save(b.logo);
+    QString messaggio;
+    {
+        LimiteFile limite(16);
+        ASSERT_TRUE(limite.Attivo());
+        b.Frame(0, false);
+        ASSERT_TRUE(b.contesto.ScritturaFile.Fallito(&messaggio));
+    }
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("/sudd_"))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("File too large"))) << messaggio.toStdString();
+    EXPECT_TRUE(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).isEmpty());
+    b.contesto.ScritturaFile.Riprova();
+    b.contesto.ScritturaFile.Attendi();
+    EXPECT_FALSE(b.contesto.ScritturaFile.Fallito());
+    EXPECT_EQ(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).size(), 200);
 }
 
 TEST(Intro4, FrontCellProjectsBelowTheCentreInTheSeaColour) {

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -210,6 +214,23 @@ TEST(CreaOggettiTesto, LIntro6SegnaLeCelleOccupate) {
     EXPECT_EQ(g[3][0], 0);
     EXPECT_EQ(g[0][3], 0);
     EXPECT_TRUE(QFile::exists(PercorsoOutput + NomiRendering::GrigliaDebug));
+}
+
+// The grid's picture cannot be written where a folder has its name: it is told with its file
+// and the system's reason, as every working picture is.
+TEST(CreaOggettiTesto, LaGrigliaCheNonSiPuoScrivereSiDice) {
+    BancoRendering b;
+    b.imp.IntroLista = 6;
+    b.imp.Testo1 = QStringLiteral("I");
+    const QString griglia = PercorsoOutput + NomiRendering::GrigliaDebug;
+    ASSERT_TRUE(QDir().mkpath(griglia));
+    CreaOggettiTesto(b.contesto);
+    QString messaggio;
+    ASSERT_TRUE(b.contesto.ScritturaFile.Fallito(&messaggio));
+    EXPECT_EQ(messaggio, MessaggioImmagineNonScritta(griglia, QString::fromLocal8Bit(std::strerror(EISDIR))));
+    ASSERT_TRUE(QDir(griglia).removeRecursively());
+    CreaOggettiTesto(b.contesto);
+    EXPECT_FALSE(b.contesto.ScritturaFile.Fallito());
 }
 
 TEST(CreaOggettiTesto, LIntro7RaccoglieIPuntiDelContorno) {

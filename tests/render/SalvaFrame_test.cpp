@@ -1,6 +1,8 @@
 #include "render/SalvaFrame.h"
 
+#include "common/LimiteFile.h"
 #include "common/PermessiOrdinari.h"
+#include "common/TuboInAgguato.h"
 #include "platform/Jpeg.h"
 #include "project/MotivoSistema.h"
 #include "render/HostFinto.h"
@@ -8,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,15 +108,72 @@ TEST(SalvaFrame, IlFrameScrittoRiportaLaTela) {
     EXPECT_LT(qBlue(angolo), 15);
 }
 
-TEST(SalvaFrame, LaCartellaSiSvuotaDeiFrameVecchi) {
+// Everything named like a frame goes, whatever it is: an old frame, a pipe, a link to a file
+// elsewhere or to nothing; what it pointed at stays as it was, and so does every other name.
+TEST(SalvaFrame, LaCartellaSiSvuotaDiTuttoCioCheSiChiamaComeUnFrame) {
     BancoRendering b;
+    const QString cartella = b.CartellaFrame() + QLatin1Char('/');
     for (const char* nome : {"Image_0001.jpg", "Image_0450.bmp", "Altro.txt"}) {
-        QFile f(b.CartellaFrame() + QLatin1Char('/') + QLatin1String(nome));
+        QFile f(cartella + QLatin1String(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    const QString altrove = b.casa.Sotto(QStringLiteral("altrove.jpg"));
+    {
+        QFile f(altrove);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altrove");
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cartella + QStringLiteral("Image_0002.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(altrove, cartella + QStringLiteral("Image_0003.jpg")));
+    ASSERT_TRUE(QFile::link(b.casa.Sotto(QStringLiteral("nessuno")), cartella + QStringLiteral("Image_0004.jpg")));
     ASSERT_TRUE(PreparaCartellaFrame(PercorsoOutput));
+    EXPECT_EQ(QDir(b.CartellaFrame()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Altro.txt")});
+    QFile f(altrove);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("altrove"));
+}
+
+// A run over a pipe and a dangling link left where its first frames go: it never waits on the
+// pipe, writes its frames as files in the folder and makes nothing where the link pointed.
+TEST(SalvaFrame, UnaCorsaNonAspettaUnTuboENonSegueUnLink) {
+    for (const int lavoratori : {0, 2}) {
+        SCOPED_TRACE(lavoratori);
+        BancoRendering b;
+        b.contesto.LavoratoriScrittura = lavoratori;
+        ImpostazioniGlobali.TotaleFrame = 3;
+        const QString cartella = b.CartellaFrame() + QLatin1Char('/');
+        TuboInAgguato tubo(cartella + QStringLiteral("Image_0001.jpg"));
+        ASSERT_TRUE(tubo.Creato());
+        const QString altrove = b.casa.Sotto(QStringLiteral("altrove.jpg"));
+        ASSERT_TRUE(QFile::link(altrove, cartella + QStringLiteral("Image_0002.jpg")));
+        b.Anima();
+        EXPECT_FALSE(tubo.Sbloccato());
+        EXPECT_TRUE(b.host.Errori.isEmpty()) << b.host.Errori.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.host.Codifiche, 1);
+        EXPECT_EQ(b.FileFrame(), QStringList({"Image_0001.jpg", "Image_0002.jpg", "Image_0003.jpg"}));
+        for (const QString& nome : b.FileFrame()) EXPECT_FALSE(QFileInfo(cartella + nome).isSymLink()) << nome.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(altrove));
+    }
+}
+
+// Under a file-size limit the first frame's write fails as on a full disk: the run stops on
+// that frame, says why in the system's words, and leaves no cut frame behind.
+TEST(SalvaFrame, UnLimiteAllaDimensioneDeiFileSiDiceComeUnDiscoPieno) {
+    BancoRendering b;
+    b.contesto.LavoratoriScrittura = 0;
+    ImpostazioniGlobali.TotaleFrame = 3;
+    {
+        LimiteFile limite(4096);
+        ASSERT_TRUE(limite.Attivo());
+        b.Anima();
+        b.contesto.ScritturaFile.Attendi();
+    }
+    EXPECT_EQ(b.host.Codifiche, 0);
+    ASSERT_EQ(b.host.Errori.size(), 1);
+    EXPECT_TRUE(b.host.Errori.front().contains(QStringLiteral("Image_0001.jpg"))) << b.host.Errori.front().toStdString();
+    EXPECT_TRUE(b.host.Errori.front().contains(QStringLiteral("File too large"))) << b.host.Errori.front().toStdString();
     EXPECT_TRUE(b.FileFrame().isEmpty());
-    EXPECT_TRUE(QFile::exists(b.CartellaFrame() + QStringLiteral("/Altro.txt")));
 }
 
 // A file system of its own for the output folder, with the frame folder made: read-only, or

@@ -1,10 +1,13 @@
 #include "render/ScritturaLayer.h"
 
 #include "common/CasaTemporanea.h"
+#include "common/LimiteFile.h"
+#include "common/TuboInAgguato.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -52,6 +55,72 @@ TEST(ScritturaLayer, UnFileRimossoNonTornaDallaCoda) {
     scrittura.Attendi();
     EXPECT_FALSE(QFile::exists(a));
     EXPECT_EQ(QImage(b).pixel(0, 0), qRgba(0, 0, 19, 255));
+}
+
+// A pipe where a picture goes holds nobody, and a link there leads the picture nowhere else:
+// each file is written in its own name.
+TEST(ScritturaLayer, UnTuboOUnLinkAlPostoDelFileNonLoFermanoNeLoPortanoAltrove) {
+    CasaTemporanea casa;
+    const QString a = casa.Sotto(QStringLiteral("Oggetto_1.png")), b = casa.Sotto(QStringLiteral("Completo.png"));
+    const QString altrove = casa.Sotto(QStringLiteral("altrove.png"));
+    TuboInAgguato tubo(a);
+    ASSERT_TRUE(tubo.Creato());
+    ASSERT_TRUE(QFile::link(altrove, b));
+    ScritturaLayer scrittura;
+    scrittura.Accoda(a, Tinta(qRgba(0, 200, 0, 255)), 80);
+    scrittura.Accoda(b, Tinta(qRgba(0, 0, 200, 255)), 80);
+    scrittura.Attendi();
+    EXPECT_FALSE(tubo.Sbloccato());
+    EXPECT_FALSE(scrittura.Fallito());
+    EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
+    EXPECT_FALSE(QFileInfo(b).isSymLink());
+    EXPECT_EQ(QImage(b).pixel(0, 0), qRgba(0, 0, 200, 255));
+    EXPECT_FALSE(QFileInfo::exists(altrove));
+}
+
+// A picture the file-size limit keeps out is told as a full disk is, with its file and the
+// system's reason; no cut file is left; the next try, with room again, writes it.
+TEST(ScritturaLayer, UnImmagineCheNonCiStaSiDiceENonLasciaMezzoFile) {
+    CasaTemporanea casa;
+    const QString a = casa.Sotto(QStringLiteral("Oggetto_1.png"));
+    QImage grande(300, 300, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < grande.height(); ++y)
+        for (int x = 0; x < grande.width(); ++x) grande.setPixel(x, y, qRgba(x * 7, y * 13, x * y, 255));
+    ScritturaLayer scrittura;
+    QString messaggio;
+    {
+        LimiteFile limite(4096);
+        ASSERT_TRUE(limite.Attivo());
+        scrittura.Accoda(a, grande, 80);
+        scrittura.Attendi();
+        ASSERT_TRUE(scrittura.Fallito(&messaggio));
+    }
+    EXPECT_TRUE(messaggio.contains(a)) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("File too large"))) << messaggio.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(a));
+    scrittura.Riprova();
+    scrittura.Attendi();
+    EXPECT_FALSE(scrittura.Fallito());
+    EXPECT_EQ(QImage(a).pixel(10, 20), grande.pixel(10, 20));
+}
+
+// A picture written elsewhere that failed is told and tried again as one of the queue's; one
+// written since is no longer told.
+TEST(ScritturaLayer, UnImmagineScrittaAltroveCheNonCiStaSiDiceESiRiprova) {
+    CasaTemporanea casa;
+    const QString a = casa.Sotto(QStringLiteral("Tessera_1.png")), b = casa.Sotto(QStringLiteral("Tessera_2.png"));
+    ScritturaLayer scrittura;
+    scrittura.Registra(a, Tinta(qRgba(0, 200, 0, 255)), false, QStringLiteral("File too large"));
+    scrittura.Registra(b, Tinta(qRgba(0, 0, 200, 255)), false, QStringLiteral("File too large"));
+    scrittura.Registra(b, Tinta(qRgba(0, 0, 200, 255)), true);
+    QString messaggio;
+    ASSERT_TRUE(scrittura.Fallito(&messaggio));
+    EXPECT_EQ(messaggio, MessaggioImmagineNonScritta(a, QStringLiteral("File too large")));
+    scrittura.Riprova();
+    scrittura.Attendi();
+    EXPECT_FALSE(scrittura.Fallito());
+    EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
+    EXPECT_FALSE(QFileInfo::exists(b));
 }
 
 TEST(ScritturaLayer, SenzaNullaDaScrivereNonAspetta) {
