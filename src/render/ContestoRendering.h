@@ -107,6 +107,10 @@ public:
 
     // Intro 4: the logo's tiles as its last cut wrote them, row by row.
     std::vector<QImage> TessereLogo;
+    // The logo they were cut from (its cache key) and the work folder they were written to:
+    // the same logo again is not cut again.
+    qint64 LogoTessere = 0;
+    QString CartellaTessere;
 
     // Intro 6: cells [x / 16][y / 8] of line 1's layer holding non-black pixels.
     std::array<std::array<std::uint8_t, RigheGriglia>, ColonneGriglia> GrigliaOccupazione{};

@@ -223,6 +223,34 @@ std::optional<std::pair<int, int>> TesseraCella(int x, int z) {
     return std::make_pair(9 - (z - 300) / 100, x / 100 + 9);
 }
 
+QSize TesseraMassima(const Punto3& camera, double focale, int posizione, int dimensione, int area) {
+    double larga = 0, lunga = 0;
+    for (int z = 300; z <= 1200; z += 100)
+        for (int x = -900; x <= 1000; x += 100)
+            for (const float altezza : {-200.0f, 200.0f}) {
+                const auto a = AngoliCella(XAngoliCella(x, area), z, altezza, posizione, dimensione, area);
+                QPointF c0, c2, c3;
+                if (!ProiettaPunto(a[0], camera, focale, c0) || !ProiettaPunto(a[2], camera, focale, c2) ||
+                    !ProiettaPunto(a[3], camera, focale, c3))
+                    continue;
+                larga = std::max(larga, std::hypot(c2.x() - c3.x(), c2.y() - c3.y()));
+                lunga = std::max(lunga, std::hypot(c0.x() - c3.x(), c0.y() - c3.y()));
+            }
+    // Held to a size a picture can have: a corner next to the eye projects to the far distance.
+    const auto intero = [](double v) { return static_cast<int>(std::ceil(std::min(v, 65536.0))); };
+    return {intero(larga), intero(lunga)};
+}
+
+QSize DimensioneLogoTessere(QSize propria, QSize tesseraMassima, int colonne, int righe) {
+    if (propria.isEmpty() || colonne <= 0 || righe <= 0) return propria;
+    const qint64 massimaL = qint64(2) * std::max(1, tesseraMassima.width()) * colonne;
+    const qint64 massimaA = qint64(2) * std::max(1, tesseraMassima.height()) * righe;
+    QSize d = propria;
+    while ((d.width() > massimaL || d.height() > massimaA) && d.width() >= 2 * colonne && d.height() >= 2 * righe)
+        d = QSize((d.width() + 1) / 2, (d.height() + 1) / 2);
+    return d;
+}
+
 QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int colonna) {
     if (colonne <= 0 || righe <= 0) return {};
     const int tw = immagine.width() / colonne, th = immagine.height() / righe;
@@ -232,7 +260,10 @@ QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int co
 std::vector<QImage> TagliaTessere(const QImage& immagine, int colonne, int righe) {
     std::vector<QImage> tessere(static_cast<size_t>(std::max(0, colonne) * std::max(0, righe)));
     if (immagine.isNull()) return tessere;
-    const QImage sorgente = ConvertiFormato(immagine, QImage::Format_ARGB32);
+    QImage sorgente = ConvertiFormato(immagine, QImage::Format_ARGB32);
+    // A picture decoded smaller than its own size is drawn at its own size: its tiles are not,
+    // they are laid on the faces by their pixels.
+    sorgente.setDevicePixelRatio(1.0);
     for (int i = 0; i < righe; ++i)
         for (int j = 0; j < colonne; ++j) {
             const QRect r = RettangoloTessera(sorgente.size(), colonne, righe, i, j);

@@ -84,10 +84,19 @@ std::array<Punto3, 8> AngoliCella(int x, int z, float altezza, int posizione, in
 int XAngoliCella(int x, int area);
 // The logo tile on the top face of cell (x, z): {row, column}, or nothing.
 std::optional<std::pair<int, int>> TesseraCella(int x, int z);
+// The longest a logo tile's top and side edges are ever shown, in canvas pixels, over every
+// height of the wave (the top face's edges only shorten or lengthen with it); (0, 0) when no
+// logo cell is in view.
+QSize TesseraMassima(const Punto3& camera, double focale, int posizione, int dimensione, int area);
+// The size a logo of its own size propria is cut from, given the largest its tiles are shown:
+// its own while the drawing never shrinks a tile to less than half, else halved (rounding up,
+// as a JPEG decodes at a half) until it is no larger than twice what is shown.
+QSize DimensioneLogoTessere(QSize propria, QSize tesseraMassima, int colonne, int righe);
 // Where tile (riga, colonna) lies in a picture of that size cut into colonne x righe.
 QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int colonna);
-// The tiles of a picture, row by row (index riga * colonne + colonna); empty tiles for a
-// null picture or one smaller than the grid.
+// The tiles of a picture, row by row (index riga * colonne + colonna), each drawn at its pixel
+// size whatever the picture's device pixel ratio; empty tiles for a null picture or one
+// smaller than the grid.
 std::vector<QImage> TagliaTessere(const QImage& immagine, int colonne, int righe);
 
 // Intros 5 and 9: the squeezed reflection before its flip, and the first row (from the top)

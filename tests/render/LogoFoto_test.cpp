@@ -1,0 +1,167 @@
+// A camera photo as the logo: made on the spot (none is kept), cut into intro 4's tiles as
+// small as the sea shows them, each tile its own part of the photo, cut once per logo, and the
+// same frames on every processor.
+#include "AiutoIntro.h"
+#include "common/BombeImmagini.h"
+
+#include "render/GeometriaIntro.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+QString Tessera(int riga, int colonna) {
+    return CartellaLavoro + QStringLiteral("/sudd_%1_%2.png").arg(riga, 2, 10, QLatin1Char('0')).arg(colonna, 2, 10, QLatin1Char('0'));
+}
+
+// Forty stripes across, red and blue in turn, green down the picture: every tile of a 20 x 10
+// cut holds a red half and a blue half, whatever the picture's size.
+void RigaStrisce(int w, int h, int y, uchar* rgb) {
+    for (int x = 0; x < w; ++x) {
+        const bool rossa = (x * 40 / w) % 2 == 0;
+        rgb[size_t(x) * 3] = rossa ? 230 : 20;
+        rgb[size_t(x) * 3 + 1] = uchar(y * 200 / h);
+        rgb[size_t(x) * 3 + 2] = rossa ? 20 : 230;
+    }
+}
+
+bool FotoAStrisce(const QString& file, int w, int h) {
+    return bombe::ScriviJpegDaRighe(file, w, h, 3, JCS_RGB, 95, [w, h](int y, uchar* riga) { RigaStrisce(w, h, y, riga); });
+}
+
+QImage StrisceComePng(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) RigaStrisce(w, h, y, img.scanLine(y));
+    return img;
+}
+
+QByteArray Impronta(const QImage& immagine) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int y = 0; y < immagine.height(); ++y)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(immagine.constScanLine(y)), immagine.bytesPerLine()));
+    return h.result().toHex().left(12);
+}
+
+// A photo of 4000 x 2000 is shown, with the default camera, at under a quarter of its size.
+struct BancoFoto : BancoIntro {
+    QString foto = casa.Sotto(QStringLiteral("foto.jpg"));
+    BancoFoto() : BancoIntro(4) {
+        EXPECT_TRUE(FotoAStrisce(foto, 4000, 2000));
+        imp.Intro4LogoDaUtilizzare = foto;
+        imp.SfondoColori = {0x000000, 0x000000};
+    }
+};
+
+TEST(LogoFoto, Intro4CutsAPhotoAsSmallAsTheSeaShowsIt) {
+    BancoFoto b;
+    const QImage conFoto = b.Frame(0, false);
+    const QSize tessera = QImage(Tessera(9, 19)).size();
+    const QSize mostrata = TesseraMassima({double(b.imp.Intro4AsseX), double(b.imp.Intro4AsseY), double(b.imp.Intro4AsseZ)},
+                                          b.imp.Intro4Focale, b.imp.Intro4Posizione, b.imp.Intro4Dimensione, b.imp.Intro4Area);
+    // Halved while larger than twice what is shown.
+    EXPECT_LE(tessera.width(), 2 * mostrata.width());
+    EXPECT_GE(tessera.width(), mostrata.width());
+    EXPECT_LT(tessera.width(), 4000 / 20);
+    // The same content as a small picture, cut at its own size: the sea looks the same.
+    const QString piccola = b.casa.Sotto(QStringLiteral("piccola.png"));
+    ASSERT_TRUE(StrisceComePng(20 * tessera.width(), 10 * tessera.height()).save(piccola));
+    b.imp.Intro4LogoDaUtilizzare = piccola;
+    const QImage riferimento = b.Frame(0, false);
+    b.imp.Intro4LogoDaUtilizzare.clear();
+    const QImage senzaLogo = b.Frame(0, false);
+    const int logo = PixelDiversi(riferimento, senzaLogo, riferimento.rect(), 10);
+    ASSERT_GT(logo, 100000);
+    // Only the stripes' edges and the photo's own compression may differ; a tile showing a
+    // quarter of itself at twice the size, or another part of the photo, shows a whole stripe
+    // in place of two.
+    EXPECT_LT(PixelDiversi(conFoto, riferimento, conFoto.rect(), 40), logo / 50);
+    // The camera much nearer: larger tiles, from the photo read again.
+    b.imp.Intro4LogoDaUtilizzare = b.foto;
+    b.imp.Intro4AsseZ = -200;
+    b.Frame(0, false);
+    EXPECT_GT(QImage(Tessera(9, 19)).width(), tessera.width());
+}
+
+// A picture decoded at half its size is drawn at its own size; its tiles are laid on the
+// faces by their pixels, each holding its own part of the picture.
+TEST(LogoFoto, TilesOfAPictureDecodedSmallerHoldTheirOwnPart) {
+    QImage ridotta = StrisceComePng(400, 200).convertToFormat(QImage::Format_RGB32);
+    ridotta.setDevicePixelRatio(0.5);
+    const std::vector<QImage> tessere = TagliaTessere(ridotta, 20, 10);
+    ASSERT_EQ(tessere.size(), 200u);
+    const QImage& t = tessere[3 * 20 + 7];
+    EXPECT_EQ(t.size(), QSize(20, 20));
+    EXPECT_EQ(t.deviceIndependentSize(), QSizeF(20, 20));
+    EXPECT_EQ(t.pixel(2, 2), ridotta.pixel(142, 62));
+    EXPECT_EQ(t.pixel(17, 17), ridotta.pixel(157, 77));
+}
+
+TEST(LogoFoto, Intro4CutsTheTilesAgainOnlyWhenTheLogoChanges) {
+    BancoFoto b;
+    b.Frame(0, false);
+    ASSERT_TRUE(QFile::exists(Tessera(4, 4)));
+    // A mark in place of a tile: a cut would write the tile over it.
+    ASSERT_TRUE(bombe::Scrivi(Tessera(4, 4), "segno"));
+    // Nor does another colour, or a camera a little farther: its tiles are cut as large.
+    b.imp.Intro4Opacita = 40;
+    b.imp.Intro4AsseZ += 5;
+    b.Frame(0, false);
+    b.Frame(0, true);
+    QFile segno(Tessera(4, 4));
+    ASSERT_TRUE(segno.open(QIODevice::ReadOnly));
+    EXPECT_EQ(segno.readAll(), QByteArray("segno"));
+    segno.close();
+    // Another photo under the same name: cut again.
+    ASSERT_TRUE(FotoAStrisce(b.foto, 3000, 2000));
+    QFile(b.foto).setFileTime(QFileInfo(b.foto).lastModified().addSecs(5), QFileDevice::FileModificationTime);
+    b.Frame(0, false);
+    EXPECT_FALSE(QImage(Tessera(4, 4)).isNull());
+}
+
+QByteArray ImpronteFoto(bool soloSse2) {
+    ScalaSoloSse2(soloSse2);
+    BancoFoto b;
+    QList<QByteArray> impronte;
+    impronte << Impronta(b.Frame(0, false));
+    for (float t : {1.0f, 57.0f}) impronte << Impronta(b.Frame(t, true));
+    ScalaSoloSse2(false);
+    return impronte.join(' ');
+}
+
+// Pinned: the tiles come from our own scaler, the same with or without the widest
+// instructions, and the sea draws them at no more than twice their size down, as it draws a
+// small logo's; the second-processor run must give the same.
+TEST(LogoFoto, Intro4WithAPhotoGivesTheSameFramesOnEveryProcessor) {
+    const QByteArray riga = ImpronteFoto(false);
+    if (qEnvironmentVariableIsSet("QUENVOX_SCRIVI_IMPRONTE")) std::printf("IMPRONTA \"%s\"\n", riga.constData());
+    EXPECT_EQ(riga.toStdString(), std::string("57fb1703dba4 7d7c5b268787 e11d9122c48e"));
+    EXPECT_EQ(ImpronteFoto(true), riga);
+}
+
+// The largest a tile is shown follows the camera: nearer, larger.
+TEST(LogoFoto, TheLargestTileFollowsTheCamera) {
+    const QSize lontana = TesseraMassima({1, 120, 360}, 720, 1200, 100, 90);
+    EXPECT_NEAR(lontana.width(), 90 * 720.0 / (360 + 400 + 720), 1.5);
+    const QSize vicina = TesseraMassima({1, 120, -200}, 720, 1200, 100, 90);
+    EXPECT_GT(vicina.width(), 3 * lontana.width() / 2);
+    // Every logo cell behind the eye: nothing is shown.
+    EXPECT_EQ(TesseraMassima({1, 120, -5000}, 720, 1200, 100, 90), QSize(0, 0));
+    struct {
+        QSize propria, tessera, attesa;
+    } casi[] = {
+        {{1005, 509}, {52, 50}, {1005, 509}},   // a small logo: cut as it is
+        {{2080, 1000}, {52, 50}, {2080, 1000}},  // no tile shown at less than half
+        {{4000, 2000}, {52, 50}, {2000, 1000}},
+        {{19360, 12912}, {52, 50}, {1210, 807}},  // halved four times, rounding up
+        {{4000, 2000}, {0, 0}, {32, 16}},         // nothing shown: a few pixels a tile
+    };
+    for (const auto& c : casi) EXPECT_EQ(DimensioneLogoTessere(c.propria, c.tessera, 20, 10), c.attesa) << c.propria.width();
+}
+
+}  // namespace
