@@ -42,6 +42,9 @@ QImage CaricaSlot(ContestoRendering& contesto, int slot);
 
 // The whole picture into a rectangle whose negative width or height mirrors it about that
 // edge, as a stretched draw into such a rectangle means; nothing for an empty one.
+// The pixels of a picture of that size drawn into destinazione that reach tela, with the
+// margin the smoothing reads (empty when none does).
+QRect ParteVisibile(const QRect& destinazione, QSize immagine, const QRect& tela);
 void DisegnaOrientata(QPainter& grafica, const QRect& rettangolo, const QImage& immagine,
                       const MatriceColore& matrice);
 

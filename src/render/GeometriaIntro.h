@@ -113,7 +113,9 @@ float FattoreRigaIntro9(int j, int rh);
 // (in place of a dark box under the logo): intro 5 gives an opaque pixel exactly its row
 // alpha, intro 9 scales by its row factor.
 enum class ModoRiflesso { ScalaRigaIntro5, ScalaAlfa };
-Riflesso CreaRiflesso(const QImage& sorgente, int rw, int rh, ModoRiflesso modo);
+// With a finestra, only that part of the rw x rh reflection (its rows keep their alphas), for
+// a picture so large that most of its reflection lies off the frame.
+Riflesso CreaRiflesso(const QImage& sorgente, int rw, int rh, ModoRiflesso modo, const QRect& finestra = QRect());
 
 // Intro 9's timeline over absolute frames: which line (0 none, 1 or 2) and its width factor.
 struct StatoIntro9 {

@@ -4,6 +4,7 @@
 #include "AiutoIntro.h"
 #include "common/BombeImmagini.h"
 
+#include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,79 @@ TEST(LogoFoto, Intro4WithAPhotoGivesTheSameFramesOnEveryProcessor) {
     if (qEnvironmentVariableIsSet("QUENVOX_SCRIVI_IMPRONTE")) std::printf("IMPRONTA \"%s\"\n", riga.constData());
     EXPECT_EQ(riga.toStdString(), std::string("57fb1703dba4 7d7c5b268787 e11d9122c48e"));
     EXPECT_EQ(ImpronteFoto(true), riga);
+}
+
+// A photo larger than the canvas, mirrored, tinted, partly off the canvas: only its part that
+// reaches the canvas is taken, and it lands as the whole picture would.
+TEST(LogoFoto, APhotoLargerThanTheCanvasIsDrawnAsTheWholeWouldBe) {
+    QImage foto(2600, 1500, QImage::Format_ARGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixel(x, y, qRgba((x * 7) & 0xFF, (y * 5) & 0xFF, (x + y) & 0xFF, 128 + (x & 127)));
+    foto = foto.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const MatriceColore tinta = MatriceColore::Colori(1.0f, 0.3f, 1.0f);
+    const QRect rettangoli[] = {
+        {-300, -200, 2600, 1500},   // its own size, cut on every side
+        {2300, -200, -2600, 1500},  // mirrored across
+        {-300, 1300, 2600, -1500},  // mirrored upside down
+        {100, 700, 1300, 900},      // smaller, its bottom off the canvas
+        {1500, 900, -900, -500},    // smaller and mirrored both ways
+        {2000, 0, 600, 300},        // wholly off the canvas
+    };
+    for (const QRect& r : rettangoli) {
+        QImage a(1920, 1080, QImage::Format_ARGB32_Premultiplied), b = a;
+        a.fill(0);
+        b.fill(0);
+        {
+            QPainter g(&a);
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            DisegnaOrientata(g, r, foto, tinta);
+        }
+        {
+            // The whole picture mirrored and tinted, as a small one is drawn.
+            QPainter g(&b);
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            QRect dest = r.normalized();
+            dest.setSize(QSize(std::abs(r.width()), std::abs(r.height())));
+            dest.moveLeft(r.width() < 0 ? r.x() + r.width() : r.x());
+            dest.moveTop(r.height() < 0 ? r.y() + r.height() : r.y());
+            const QImage m = foto.mirrored(r.width() < 0, r.height() < 0);
+            DisegnaConMatrice(g, dest, m, m.rect(), tinta);
+        }
+        EXPECT_EQ(PixelDiversi(a, b, a.rect(), 2), 0) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+    EXPECT_EQ(ParteVisibile({-300, -200, 2600, 1500}, {2600, 1500}, {0, 0, 1920, 1080}), QRect(298, 198, 1924, 1084));
+    EXPECT_TRUE(ParteVisibile({2000, 0, 600, 300}, {2600, 1500}, {0, 0, 1920, 1080}).isEmpty());
+}
+
+// The part of a reflection is the same part of the whole reflection.
+TEST(LogoFoto, APartOfAReflectionIsThatPartOfTheWhole) {
+    QImage foto(900, 700, QImage::Format_ARGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x) foto.setPixel(x, y, qRgba((x * 3) & 0xFF, y & 0xFF, 77, (x + 2 * y) & 0xFF));
+    const Riflesso tutto = CreaRiflesso(foto, 1200, 350, ModoRiflesso::ScalaRigaIntro5);
+    const QRect finestra(250, 200, 600, 150);
+    const Riflesso parte = CreaRiflesso(foto, 1200, 350, ModoRiflesso::ScalaRigaIntro5, finestra);
+    ASSERT_EQ(parte.Immagine.size(), finestra.size());
+    EXPECT_EQ(PixelDiversi(parte.Immagine, tutto.Immagine.copy(finestra), parte.Immagine.rect(), 0), 0);
+    EXPECT_EQ(qAlpha(parte.Immagine.pixel(0, 149)) , qAlpha(tutto.Immagine.pixel(250, 349)));
+}
+
+// Intro 5 with a photo far larger than the frame: the logo stands on the floor line, its
+// reflection fades under it, and only the reflection's part in the frame is made and written.
+TEST(LogoFoto, Intro5ReflectsAPhotoOnlyWhereTheFrameShowsIt) {
+    BancoIntro b(5);
+    const QString foto = b.casa.Sotto(QStringLiteral("foto.jpg"));
+    ASSERT_TRUE(FotoAStrisce(foto, 4000, 2400));
+    b.imp.Intro5LogoDaUtilizzare = foto;
+    const QImage f = b.Frame(0, false);
+    // Column 1010 shows the photo's column 2050, in a red stripe; row 690 its row 2395.
+    EXPECT_TRUE(Vicino(f.pixel(1010, 690), qRgb(230, 2395 * 200 / 2400, 20), 6));
+    // Under the floor line the red at about half its alpha over the 0x303030 background.
+    const QRgb riflesso = f.pixel(1010, 697);
+    EXPECT_NEAR(qRed(riflesso), 230 * 126 / 255 + 48 * 129 / 255, 6) << qRed(riflesso) << " " << qRed(f.pixel(1010, 690));
+    b.contesto.ScritturaFile.Attendi();
+    EXPECT_EQ(QImage(CartellaLavoro + QStringLiteral("/Flip.png")).size(), QSize(1920, 1080 - 695));
 }
 
 // The largest a tile is shown follows the camera: nearer, larger.
