@@ -5,6 +5,7 @@
 //   quenvox_logo <intro>                  that intro's rows only
 //   quenvox_logo <photo> <intro>          one case, one line of figures (what the table runs)
 // The photos are written once, row by row, into a temporary folder, as the tests write theirs.
+// QUENVOX_BENCH_PNG=<folder> also writes every 30th frame of a run there, for a look.
 #include "BenchComune.h"
 #include "common/BombeImmagini.h"
 
@@ -80,9 +81,15 @@ int EseguiCaso(const QString& foto, int intro) {
     const QImage letta = cache.Carica(foto, Assenza::Segnalata);
     const double lettura = Ms(orologio);
     if (letta.isNull()) return 4;
+    // For a look across time: the run's frames 0 to 180, every 30th, drawn in order.
     const QString cartella = CartellaPngBench();
-    if (!cartella.isEmpty())
-        c.CanvasFrame.save(QStringLiteral("%1/logo_%2_intro%3.png").arg(cartella).arg(QFileInfo(foto).baseName()).arg(intro));
+    for (int t = 0; !cartella.isEmpty() && t <= 180; ++t) {
+        c.FrameCorrente = static_cast<float>(t);
+        DisegnaFrame(c);
+        if (t % 30 == 0)
+            c.CanvasFrame.save(QStringLiteral("%1/logo_%2_intro%3_%4.png")
+                                   .arg(cartella, QFileInfo(foto).baseName()).arg(intro).arg(t, 3, 10, QLatin1Char('0')));
+    }
     std::printf("%.1f %.1f %.1f %ld\n", lettura, anteprima, frame, picco);
     return 0;
 }

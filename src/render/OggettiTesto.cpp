@@ -8,6 +8,7 @@
 #include "render/Bande.h"
 #include "render/CampoDistanza.h"
 #include "render/ContestoRendering.h"
+#include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
 #include "render/LimiteRighe.h"
 #include "render/NomiRendering.h"
@@ -459,8 +460,8 @@ bool DisegnaSotto(QPainter& p, const StileRiga& s, const CampoRiga& campo, const
                   int x0, int x1) {
     if (s.logoRiga && !s.logo.isNull()) {
         if (s.intro6) {
-            DisegnaConMatrice(p, s.postoLogo.translated(0, 2), s.logo, s.logo.rect(), MatriceColore::Colori(1.0f, 1.0f, 0.6f));
-            DisegnaConMatrice(p, s.postoLogo, s.logo, s.logo.rect(), MatriceColore::Colori(0.05f, 0.0f, 0.6f));
+            DisegnaVisibile(p, s.postoLogo.translated(0, 2), s.logo, false, false, MatriceColore::Colori(1.0f, 1.0f, 0.6f));
+            DisegnaVisibile(p, s.postoLogo, s.logo, false, false, MatriceColore::Colori(0.05f, 0.0f, 0.6f));
         } else {
             p.drawImage(s.postoLogo, s.logo);
         }

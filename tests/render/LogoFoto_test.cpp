@@ -184,8 +184,8 @@ TEST(LogoFoto, APhotoLargerThanTheCanvasIsDrawnAsTheWholeWouldBe) {
         }
         EXPECT_EQ(PixelDiversi(a, b, a.rect(), 2), 0) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     }
-    EXPECT_EQ(ParteVisibile({-300, -200, 2600, 1500}, {2600, 1500}, {0, 0, 1920, 1080}), QRect(298, 198, 1924, 1084));
-    EXPECT_TRUE(ParteVisibile({2000, 0, 600, 300}, {2600, 1500}, {0, 0, 1920, 1080}).isEmpty());
+    EXPECT_EQ(ParteVisibile(QRectF(-300, -200, 2600, 1500), {2600, 1500}, QRectF(0, 0, 1920, 1080)), QRect(298, 198, 1924, 1084));
+    EXPECT_TRUE(ParteVisibile(QRectF(2000, 0, 600, 300), {2600, 1500}, QRectF(0, 0, 1920, 1080)).isEmpty());
 }
 
 // The part of a reflection is the same part of the whole reflection.
