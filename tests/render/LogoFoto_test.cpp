@@ -1,6 +1,7 @@
 // A camera photo as the logo: made on the spot (none is kept), cut into intro 4's tiles as
-// small as the sea shows them, each tile its own part of the photo, cut once per logo, and the
-// same frames on every processor.
+// small as the sea shows them, each tile its own part of the photo, cut once per logo, the same
+// frames on every processor; drawn by intros 2, 3 and 5 and reflected by intro 5 only where
+// it reaches the frame, as the whole would be.
 #include "AiutoIntro.h"
 #include "common/BombeImmagini.h"
 
@@ -216,6 +217,29 @@ TEST(LogoFoto, Intro5ReflectsAPhotoOnlyWhereTheFrameShowsIt) {
     EXPECT_NEAR(qRed(riflesso), 230 * 126 / 255 + 48 * 129 / 255, 6) << qRed(riflesso) << " " << qRed(f.pixel(1010, 690));
     b.contesto.ScritturaFile.Attendi();
     EXPECT_EQ(QImage(CartellaLavoro + QStringLiteral("/Flip.png")).size(), QSize(1920, 1080 - 695));
+}
+
+// A photo of more pixels than the frame as the logo of intros 2, 3 and 5, drawn at half its
+// size: the frames of a small picture of the same content drawn at its own size, in the
+// preview and as the logo swings, falls or stands.
+TEST(LogoFoto, IntrosTwoToFiveDrawAPhotoAsASmallPictureOfTheSameContent) {
+    for (int intro : {2, 3, 5}) {
+        BancoIntro b(intro);
+        const QString foto = b.casa.Sotto(QStringLiteral("foto.jpg"));
+        const QString piccola = b.casa.Sotto(QStringLiteral("piccola.png"));
+        ASSERT_TRUE(FotoAStrisce(foto, 2600, 1600));
+        ASSERT_TRUE(StrisceComePng(1300, 800).save(piccola));
+        for (const auto& [t, anima] : {std::pair{0.0f, false}, std::pair{50.0f, true}, std::pair{100.0f, true}}) {
+            b.imp.Intro2LogoDaUtilizzare = b.imp.Intro3LogoDaUtilizzare = b.imp.Intro5LogoDaUtilizzare = piccola;
+            b.imp.Intro2LogoScala = b.imp.Intro3LogoScala = b.imp.Intro5LogoScala = 100;
+            const QImage riferimento = b.Frame(t, anima);
+            b.imp.Intro2LogoDaUtilizzare = b.imp.Intro3LogoDaUtilizzare = b.imp.Intro5LogoDaUtilizzare = foto;
+            b.imp.Intro2LogoScala = b.imp.Intro3LogoScala = b.imp.Intro5LogoScala = 50;
+            const QImage conFoto = b.Frame(t, anima);
+            // The stripes' edges (smoothed another way) and the photo's compression may differ.
+            EXPECT_LT(PixelDiversi(conFoto, riferimento, conFoto.rect(), 40), 1300 * 800 / 20) << intro << " " << t;
+        }
+    }
 }
 
 // The largest a tile is shown follows the camera: nearer, larger.
