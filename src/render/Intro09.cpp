@@ -11,6 +11,23 @@
 
 namespace {
 
+// The first visible row of a partial layer's reflection as the whole layer's reflection has it:
+// each column is squeezed on its own, so it is the first of any part's. Once per layer, a part
+// at a time, each wider than the blocks a layer keeps for the frames so that none of those goes.
+int PrimaRigaRiflessoIntera(ContestoRendering& c, const LayerTesto& layer, int rh) {
+    if (c.ChiaveRigaRiflesso != layer.Chiave()) {
+        constexpr int Passo = 2 * LayerTesto::LarghezzaIntera;
+        int prima = 99999;
+        for (int x = 0; x < layer.Larghezza(); x += Passo) {
+            const QImage parte = layer.Parte(QRect(x, 0, Passo, layer.Altezza()));
+            prima = std::min(prima, CreaRiflesso(parte, parte.width(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile);
+        }
+        c.ChiaveRigaRiflesso = layer.Chiave();
+        c.RigaRiflesso = prima;
+    }
+    return c.RigaRiflesso;
+}
+
 // Text object k (0-based) opened to the width factor f about the centre, with its reflection.
 void DisegnaOggetto(ContestoRendering& c, int k, float f) {
     const GeometriaRiga& geo = c.GeometriaOggetti[static_cast<size_t>(k)];
@@ -23,13 +40,15 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
     const int y = H / 2 - geo.Altezza;
     const int w = TroncaIntero(larghezza);
     // Opened and reflected whole; of a very wide layer only the columns that land in the
-    // frame, with two more on each side for the sampling of their edges.
+    // frame, with more on each side for the sampling of their edges: drawn n times narrower,
+    // a frame's pixel reads about n columns on each side of its own.
     QRect colonne = oggetto.Rettangolo();
     if (oggetto.Parziale()) {
         if (w <= 0) return;
         const double scala = static_cast<double>(geo.Larghezza) / larghezza;
-        const int c0 = static_cast<int>(std::floor((std::max(x, 0) - x) * scala)) - 2;
-        const int c1 = static_cast<int>(std::ceil((std::min<double>(W, x + larghezza) - x) * scala)) + 2;
+        const int margine = 2 + 2 * static_cast<int>(std::ceil(scala));
+        const int c0 = static_cast<int>(std::floor((std::max(x, 0) - x) * scala)) - margine;
+        const int c1 = static_cast<int>(std::ceil((std::min<double>(W, x + larghezza) - x) * scala)) + margine;
         colonne = QRect(c0, 0, c1 - c0, geo.Altezza).intersected(oggetto.Rettangolo());
         if (colonne.isEmpty()) return;
     }
@@ -48,7 +67,9 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
         }
     }
     const int rh = geo.Altezza / 2;
-    const Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa);
+    Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa);
+    // The columns in view may miss the line's tallest letters: placed as the whole line is.
+    if (oggetto.Parziale()) riflesso.PrimaRigaVisibile = PrimaRigaRiflessoIntera(c, oggetto, rh);
     // Nothing visible in it: it would land far above the frame.
     if (riflesso.PrimaRigaVisibile == 99999 || larghezza <= 0.0f) {
         ScriviRiflesso(c, riflesso.Immagine);
