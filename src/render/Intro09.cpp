@@ -7,19 +7,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 // The first visible row of a partial layer's reflection as the whole layer's reflection has it:
-// each column is squeezed on its own, so it is the first of any part's. Once per layer, a part
-// at a time, each wider than the blocks a layer keeps for the frames so that none of those goes.
-int PrimaRigaRiflessoIntera(ContestoRendering& c, const LayerTesto& layer, int rh) {
+// each column is squeezed on its own, so it is the first of any part's, and no earlier than that
+// of the columns in view (inVista). Once per layer, a part at a time, each part drawn down to the
+// rows an earlier row samples, the rows below left clear.
+int PrimaRigaRiflessoIntera(ContestoRendering& c, const LayerTesto& layer, int rh, int inVista) {
     if (c.ChiaveRigaRiflesso != layer.Chiave()) {
         constexpr int Passo = 2 * LayerTesto::LarghezzaIntera;
-        int prima = 99999;
+        const int H = layer.Altezza();
+        int prima = inVista;
         for (int x = 0; x < layer.Larghezza(); x += Passo) {
-            const QImage parte = layer.Parte(QRect(x, 0, Passo, layer.Altezza()));
+            // Squeezed row j reads the rows about (j + 0.5) x H / rh: a few more for the filter.
+            const int righe = prima == 99999 ? H : std::min<qint64>(H, static_cast<qint64>(prima + 1) * H / rh + 8);
+            const QImage cima = layer.Cima(x, x + Passo, righe);
+            if (cima.isNull()) continue;
+            QImage parte(cima.width(), H, QImage::Format_ARGB32_Premultiplied);
+            parte.fill(0);
+            for (int y = 0; y < cima.height(); ++y)
+                std::memcpy(parte.scanLine(y), cima.constScanLine(y), static_cast<size_t>(cima.bytesPerLine()));
             prima = std::min(prima, CreaRiflesso(parte, parte.width(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile);
         }
         c.ChiaveRigaRiflesso = layer.Chiave();
@@ -69,7 +79,7 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
     const int rh = geo.Altezza / 2;
     Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa);
     // The columns in view may miss the line's tallest letters: placed as the whole line is.
-    if (oggetto.Parziale()) riflesso.PrimaRigaVisibile = PrimaRigaRiflessoIntera(c, oggetto, rh);
+    if (oggetto.Parziale()) riflesso.PrimaRigaVisibile = PrimaRigaRiflessoIntera(c, oggetto, rh, riflesso.PrimaRigaVisibile);
     // Nothing visible in it: it would land far above the frame.
     if (riflesso.PrimaRigaVisibile == 99999 || larghezza <= 0.0f) {
         ScriviRiflesso(c, riflesso.Immagine);

@@ -128,6 +128,16 @@ QImage LayerTesto::Parte(const QRect& richiesta) const {
     return uscita;
 }
 
+QImage LayerTesto::Cima(int x0, int x1, int righe) const {
+    const QRect parte = QRect(x0, 0, x1 - x0, righe).intersected(Rettangolo());
+    if (parte.isEmpty()) return {};
+    if (!blocchi_) return immagine_.copy(parte);
+    std::lock_guard<std::mutex> blocco(blocchi_->mutex);
+    QImage disegno = blocchi_->disegna(parte);
+    if (disegno.size() != parte.size() || disegno.format() != QImage::Format_ARGB32_Premultiplied) return {};
+    return disegno;
+}
+
 QImage LayerTesto::Ridotta(const QRect& richiesta, int livello, QRect* colonne) const {
     const QRect parte = richiesta.intersected(Rettangolo());
     if (!blocchi_ || parte.isEmpty() || livello < 1 || livello > LivelloMassimo) return {};

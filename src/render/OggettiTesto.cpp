@@ -557,16 +557,16 @@ struct RigaParziale {
 namespace {
 
 // The rasterizer's coverage at a picture's edge is not quite what it is inside: a block is
-// drawn with a margin of columns on each side, cut off after, so each column it keeps is drawn
-// as the whole picture draws it.
+// drawn with a margin of columns on each side (and of rows below, when only its top rows are
+// asked for), cut off after, so each pixel it keeps is drawn as the whole picture draws it.
 constexpr int MargineBlocco = 16;
 
 template <class Disegna>
 LayerTesto LayerParziale(const std::shared_ptr<RigaParziale>& riga, Disegna disegna) {
     return LayerTesto::SuRichiesta(riga->stile.dimensione, [riga, disegna](const QRect& colonne) {
         riga->Prepara();
-        const QRect largo =
-            colonne.adjusted(-MargineBlocco, 0, MargineBlocco, 0).intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
+        const QRect largo = colonne.adjusted(-MargineBlocco, 0, MargineBlocco, MargineBlocco)
+                                .intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
         return disegna(*riga, largo).copy(colonne.translated(-largo.x(), 0));
     });
 }
@@ -575,7 +575,8 @@ LayerTesto OmbraParziale(const std::shared_ptr<RigaParziale>& riga) {
     return LayerParziale(riga, [](const RigaParziale& r, const QRect& colonne) {
         const std::vector<QPainterPath> pezzi =
             r.pezziOmbra ? r.pezziOmbra->Tra(colonne.left(), colonne.right() + 1, 2) : std::vector<QPainterPath>();
-        return DisegnaOmbra(r.stile, r.campo, pezzi, colonne);
+        // The shadow's stack is written for whole columns, its top rows cut from them.
+        return DisegnaOmbra(r.stile, r.campo, pezzi, QRect(colonne.x(), 0, colonne.width(), r.stile.dimensione.height()));
     });
 }
 
