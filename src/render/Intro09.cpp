@@ -2,8 +2,11 @@
 #include "project/ImpostazioniProgetto.h"
 #include "render/ContestoRendering.h"
 #include "render/DisegnoIntro.h"
+#include "render/GeometriaIntro.h"
 #include "render/Intro.h"
 #include "render/OggettiTesto.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,27 @@
 #include <utility>
 
 namespace {
+
+// The first row of a part's squeezed reflection that shows, among the rows above fino (99999
+// when none): the part squeezed as CreaRiflesso squeezes it, only those rows of it made. A row
+// shows where its most opaque pixel keeps some alpha under the row's factor.
+int PrimaRigaVisibile(const QImage& parte, int rh, int fino) {
+    QImage tela(parte.width(), std::min(fino, rh), QImage::Format_ARGB32_Premultiplied);
+    if (tela.isNull()) return 99999;
+    tela.fill(0);
+    {
+        QPainter p(&tela);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(0, 0, parte.width(), rh), parte);
+    }
+    for (int j = 0; j < tela.height(); ++j) {
+        const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(j));
+        int alfa = 0;
+        for (int x = 0; x < tela.width(); ++x) alfa = std::max(alfa, qAlpha(riga[x]));
+        if (static_cast<int>(alfa * FattoreRigaIntro9(j, rh)) != 0) return j;
+    }
+    return 99999;
+}
 
 // The first visible row of a partial layer's reflection as the whole layer's reflection has it:
 // each column is squeezed on its own, so it is the first of any part's, and no earlier than that
@@ -30,7 +54,7 @@ int PrimaRigaRiflessoIntera(ContestoRendering& c, const LayerTesto& layer, int r
             parte.fill(0);
             for (int y = 0; y < cima.height(); ++y)
                 std::memcpy(parte.scanLine(y), cima.constScanLine(y), static_cast<size_t>(cima.bytesPerLine()));
-            prima = std::min(prima, CreaRiflesso(parte, parte.width(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile);
+            prima = std::min(prima, PrimaRigaVisibile(parte, rh, prima));
         }
         c.ChiaveRigaRiflesso = layer.Chiave();
         c.RigaRiflesso = prima;
