@@ -104,6 +104,10 @@ public:
     // The reflection last given to ScritturaFile, and its file.
     QImage UltimoRiflesso;
     QString FileRiflesso;
+    // Intro 9: the first visible row of the reflection of the whole very wide layer of that key,
+    // worked out once (a frame draws only a part of such a layer).
+    qint64 ChiaveRigaRiflesso = 0;
+    int RigaRiflesso = 99999;
 
     // Intro 4: the logo's tiles as its last cut wrote them, row by row.
     std::vector<QImage> TessereLogo;

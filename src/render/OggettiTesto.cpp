@@ -487,10 +487,16 @@ void DisegnaSopra(QPainter& p, const StileRiga& s, const std::vector<QPainterPat
     if (s.riempi) RiempiAPezzi(p, pezzi, s.riempimento);
 }
 
-// Columns colonne of the styled layer of a partial line; in intro 6 with its outline, the
-// glint of the frame (its row across the layer) composed as the whole layer's is.
+// What intro 6's layer with its outline is composed from at every frame: what lies under the
+// grey stroke, where the stroke covers, and the fill over it.
+struct PartiLucido {
+    QImage sotto, maschera, sopra;
+};
+
+// Columns colonne of the styled layer (all of them for a whole layer). In intro 6 with its
+// outline the layer depends on the frame's glint: a null picture, and parti to compose it from.
 QImage DisegnaOggetto(const StileRiga& s, const CampoRiga& campo, const std::vector<QPainterPath>& pezzi,
-                      const QRect& colonne, const QImage& rigaLucido) {
+                      const QRect& colonne, PartiLucido& parti) {
     QImage layer = NuovoLayer({0, 0, colonne.width(), colonne.height()});
     if (layer.isNull()) return layer;
     QPainter p;
@@ -502,14 +508,15 @@ QImage DisegnaOggetto(const StileRiga& s, const CampoRiga& campo, const std::vec
     }
     ContornoBianco(p, pezzi, s.penna1);
     p.end();
-    QImage sopra;
+    parti.sotto = layer;
+    parti.maschera = MascheraMetallo(pezzi, layer.size(), colonne.x());
     if (s.riempi) {
-        sopra = NuovoLayer({0, 0, layer.width(), layer.height()});
+        parti.sopra = NuovoLayer({0, 0, layer.width(), layer.height()});
         QPainter g;
-        ApriSuColonne(g, sopra, colonne.x());
+        ApriSuColonne(g, parti.sopra, colonne.x());
         RiempiAPezzi(g, pezzi, s.riempimento);
     }
-    return ComponiLucido(layer, MascheraMetallo(pezzi, layer.size(), colonne.x()), sopra, QBrush(), rigaLucido, colonne.x());
+    return {};
 }
 
 void CreaOmbra(const StileRiga& s, const CampoRiga& campo, QImage& layer) {
@@ -519,29 +526,13 @@ void CreaOmbra(const StileRiga& s, const CampoRiga& campo, QImage& layer) {
 }
 
 void CreaOggetto(const StileRiga& s, ContestoRendering& c, VoceCacheTesto& voce, const CampoRiga& campo, QImage& layer) {
-    voce.SottoLucido = voce.MascheraLucido = voce.SopraLucido = QImage();
-    layer = NuovoLayer({0, 0, s.dimensione.width(), s.dimensione.height()});
-    if (layer.isNull()) return;
-    QPainter p(&layer);
-    ImpostaModiGrafica(p);
-    const std::vector<QPainterPath> pezzi = PezziSeparati(s.percorso, PortataPenne(s));
-    if (DisegnaSotto(p, s, campo, pezzi, 0, layer.width())) return;
-    if (s.outline1 && s.intro6) {
-        // Only the glint changes from frame to frame: the parts around it are kept.
-        ContornoBianco(p, pezzi, s.penna1);
-        p.end();
-        voce.SottoLucido = layer;
-        voce.MascheraLucido = MascheraMetallo(pezzi, layer.size());
-        if (s.riempi) {
-            voce.SopraLucido = NuovoLayer({0, 0, layer.width(), layer.height()});
-            QPainter sopra(&voce.SopraLucido);
-            ImpostaModiGrafica(sopra);
-            RiempiAPezzi(sopra, pezzi, s.riempimento);
-        }
-        layer = ComponiLucido(voce, c);
-        return;
-    }
-    DisegnaSopra(p, s, pezzi);
+    PartiLucido parti;
+    layer = DisegnaOggetto(s, campo, PezziSeparati(s.percorso, PortataPenne(s)), QRect(QPoint(0, 0), s.dimensione), parti);
+    // Only the glint changes from frame to frame: the parts around it are kept.
+    voce.SottoLucido = parti.sotto;
+    voce.MascheraLucido = parti.maschera;
+    voce.SopraLucido = parti.sopra;
+    if (!parti.sotto.isNull()) layer = ComponiLucido(voce, c);
 }
 
 }  // namespace
@@ -567,16 +558,16 @@ struct RigaParziale {
 namespace {
 
 // The rasterizer's coverage at a picture's edge is not quite what it is inside: a block is
-// drawn with a margin of columns on each side, cut off after, so each column it keeps is drawn
-// as the whole picture draws it.
+// drawn with a margin of columns on each side (and of rows below, when only its top rows are
+// asked for), cut off after, so each pixel it keeps is drawn as the whole picture draws it.
 constexpr int MargineBlocco = 16;
 
 template <class Disegna>
 LayerTesto LayerParziale(const std::shared_ptr<RigaParziale>& riga, Disegna disegna) {
     return LayerTesto::SuRichiesta(riga->stile.dimensione, [riga, disegna](const QRect& colonne) {
         riga->Prepara();
-        const QRect largo =
-            colonne.adjusted(-MargineBlocco, 0, MargineBlocco, 0).intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
+        const QRect largo = colonne.adjusted(-MargineBlocco, 0, MargineBlocco, MargineBlocco)
+                                .intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
         return disegna(*riga, largo).copy(colonne.translated(-largo.x(), 0));
     });
 }
@@ -585,14 +576,19 @@ LayerTesto OmbraParziale(const std::shared_ptr<RigaParziale>& riga) {
     return LayerParziale(riga, [](const RigaParziale& r, const QRect& colonne) {
         const std::vector<QPainterPath> pezzi =
             r.pezziOmbra ? r.pezziOmbra->Tra(colonne.left(), colonne.right() + 1, 2) : std::vector<QPainterPath>();
-        return DisegnaOmbra(r.stile, r.campo, pezzi, colonne);
+        // The shadow's stack is written for whole columns, its top rows cut from them.
+        return DisegnaOmbra(r.stile, r.campo, pezzi, QRect(colonne.x(), 0, colonne.width(), r.stile.dimensione.height()));
     });
 }
 
 LayerTesto OggettoParziale(const std::shared_ptr<RigaParziale>& riga, const QImage& rigaLucido) {
     return LayerParziale(riga, [rigaLucido](const RigaParziale& r, const QRect& colonne) {
         const std::vector<QPainterPath> pezzi = r.pezziOggetto->Tra(colonne.left(), colonne.right() + 1, PortataPenne(r.stile));
-        return DisegnaOggetto(r.stile, r.campo, pezzi, colonne, rigaLucido);
+        PartiLucido parti;
+        const QImage layer = DisegnaOggetto(r.stile, r.campo, pezzi, colonne, parti);
+        // The glint of the frame is its row across the whole layer, composed as the whole layer's is.
+        if (parti.sotto.isNull()) return layer;
+        return ComponiLucido(parti.sotto, parti.maschera, parti.sopra, QBrush(), rigaLucido, colonne.x());
     });
 }
 
@@ -618,14 +614,14 @@ void AggiornaForma(const Ingressi& in, VoceCacheTesto& voce, int n) {
 }
 
 // Whether a line's layers are partial: when very wide.
-bool Parziale(const Ingressi&, const VoceCacheTesto& voce) {
+bool Parziale(const VoceCacheTesto& voce) {
     return voce.Geometria.width() > LayerTesto::LarghezzaIntera;
 }
 
 QByteArray ChiaveOmbra(const Ingressi& in, const VoceCacheTesto& voce) {
     const ImpostazioniProgetto& imp = in.imp;
     Chiave k;
-    k << voce.ChiaveForma << Parziale(in, voce) << imp.FontShadowCheck;
+    k << voce.ChiaveForma << Parziale(voce) << imp.FontShadowCheck;
     if (imp.FontShadowCheck)
         k << imp.FontShadowOffsetX << imp.FontShadowOffsetY << imp.FontShadowSize << in.c.PennaOmbra.color();
     return k.Dati();
@@ -636,7 +632,7 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
     const ImpostazioniProgetto& imp = in.imp;
     const ContestoRendering& c = in.c;
     Chiave k;
-    k << voce.ChiaveForma << Parziale(in, voce) << (in.intro == 6) << imp.FontGlowCheck;
+    k << voce.ChiaveForma << Parziale(voce) << (in.intro == 6) << imp.FontGlowCheck;
     if (RigaLogo(c.RigheTesto[n])) k << in.logo.cacheKey();
     if (imp.FontGlowCheck) {
         k << imp.FontGlowSize << c.PennaGlow.color() << c.PennelloGlowInterno.color();
@@ -693,7 +689,7 @@ void CreaOggettiTesto(ContestoRendering& c) {
         const float limite = std::max(imp.FontGlowCheck ? imp.FontGlowSize : 0, imp.FontShadowCheck ? (3 * imp.FontShadowSize) / 2 : 0) * 0.5f + 1.0f;
         const QByteArray ombra = ChiaveOmbra(in, voce);
         const QByteArray oggetto = ChiaveOggetto(in, voce, n);
-        if (Parziale(in, voce)) {
+        if (Parziale(voce)) {
             // Nothing is drawn here: each frame draws what it shows. Too wide to write whole,
             // its files go: an older one would show another text.
             if (ombra == voce.ChiaveOmbra && oggetto == voce.ChiaveOggetto) continue;
