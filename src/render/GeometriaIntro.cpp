@@ -265,6 +265,14 @@ QSize DimensioneLogoTessere(QSize propria, QSize tesseraMassima, int colonne, in
     return d;
 }
 
+QSize DimensioneLogoRiga(QSize propria, int scala, QSize frame) {
+    const QSize mostrata(propria.width() * scala / 100, propria.height() * scala / 100);
+    const auto entra = [&frame](QSize d) { return d.width() <= frame.width() && d.height() <= frame.height(); };
+    if (propria.isEmpty() || frame.isEmpty() || entra(propria) || entra(mostrata)) return mostrata;
+    const QSize d = mostrata.scaled(frame, Qt::KeepAspectRatio);
+    return {std::max(1, d.width()), std::max(1, d.height())};
+}
+
 QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int colonna) {
     if (colonne <= 0 || righe <= 0) return {};
     const int tw = immagine.width() / colonne, th = immagine.height() / righe;

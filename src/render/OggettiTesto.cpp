@@ -592,6 +592,26 @@ LayerTesto OggettoParziale(const std::shared_ptr<RigaParziale>& riga, const QIma
     });
 }
 
+// The logo of the "#LOGO" lines and the size they show it at (scala percent of its own). A
+// logo that fits in the frame is its own picture, drawn as ever; a larger one, a camera photo,
+// comes decoded and scaled once to the size shown, no larger than the frame, and is drawn at
+// its pixel size.
+QSize LogoDelleRighe(ContestoRendering& c, int scala, bool usato, QImage& logo) {
+    const QString& percorso = c.Imp().Logo;
+    logo = QImage();
+    if (percorso.isEmpty()) return {0, 0};
+    const QSize frame(ImpostazioniGlobali.LarghezzaFrame, ImpostazioniGlobali.AltezzaFrame);
+    QSize mostrata(0, 0);
+    logo = c.Immagini.CaricaEntro(
+        percorso,
+        [&](QSize propria) {
+            mostrata = DimensioneLogoRiga(propria, scala, frame);
+            return propria.width() <= frame.width() && propria.height() <= frame.height() ? propria : mostrata;
+        },
+        frame, usato ? Assenza::Segnalata : Assenza::Taciuta);
+    return logo.isNull() ? QSize(0, 0) : mostrata;
+}
+
 // Geometry and outline of a line, kept while its text, font, margins and logo stay.
 void AggiornaForma(const Ingressi& in, VoceCacheTesto& voce, int n) {
     const QString& riga = in.c.RigheTesto[n];
@@ -658,13 +678,9 @@ void CreaOggettiTesto(ContestoRendering& c) {
     in.descrizioneFont = in.font.toString();
     // A logo that is gone is told only when a line stands for it.
     const bool usato = std::any_of(c.RigheTesto.begin(), c.RigheTesto.end(), RigaLogo);
-    in.logo = imp.Logo.isEmpty() ? QImage() : c.Immagini.Carica(imp.Logo, usato ? Assenza::Segnalata : Assenza::Taciuta);
-    in.lw = DimensionePropria(in.logo).width();
-    in.lh = DimensionePropria(in.logo).height();
-    if (in.intro == 6) {
-        in.lw = in.lw * imp.Intro6LogoScala / 100;
-        in.lh = in.lh * imp.Intro6LogoScala / 100;
-    }
+    const QSize mostrata = LogoDelleRighe(c, in.intro == 6 ? imp.Intro6LogoScala : 100, usato, in.logo);
+    in.lw = mostrata.width();
+    in.lh = mostrata.height();
     const QSize margini = MarginiLayer(imp);
     in.mx = margini.width();
     in.my = margini.height();

@@ -242,6 +242,67 @@ TEST(LogoFoto, IntrosTwoToFiveDrawAPhotoAsASmallPictureOfTheSameContent) {
     }
 }
 
+// A photo of more pixels than the frame in a "#LOGO" line of the text intros: the layers of a
+// small picture of the same content, as large as the frame, in the preview and as the line
+// moves; the line's layer never larger than the frame shows the logo.
+TEST(LogoFoto, TextIntrosDrawAPhotoLogoAsASmallPictureOfTheSameContent) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("foto.jpg"));
+    const QString piccola = casa.Sotto(QStringLiteral("piccola.png"));
+    ASSERT_TRUE(FotoAStrisce(foto, 4000, 2000));
+    // The frame is 1920 wide: the photo shown 1920 x 960.
+    ASSERT_TRUE(StrisceComePng(1920, 960).save(piccola));
+    // A frame of each run where the logo shows whole.
+    const std::pair<int, float> casi[] = {{1, 100}, {6, 100}, {7, 30}, {8, 100}, {9, 100}, {10, 100}};
+    for (const auto& [intro, mostra] : casi) {
+        for (const auto& [t, anima] : {std::pair{0.0f, false}, std::pair{mostra, true}}) {
+            // Each from a run of its own, its sparks and balls as in the others; a run's layers
+            // and the zoom's composition are made at its first frames.
+            QSize layer;
+            const auto frame = [&, t = t, anima = anima](const QString& logo) {
+                BancoIntro b(intro);
+                b.imp.Testo1 = QStringLiteral("#LOGO");
+                b.imp.Intro6LogoScala = 100;
+                b.imp.Intro1Lista = 9;  // the zoom
+                b.imp.Logo = logo;
+                if (anima)
+                    for (float primo : {0.0f, 1.0f}) b.Frame(primo, true);
+                const QImage f = b.Frame(t, anima);
+                layer = b.contesto.LayerOggetto[0].Dimensione();
+                return f;
+            };
+            const QImage senzaLogo = frame(QString());
+            const QImage riferimento = frame(piccola);
+            EXPECT_GT(PixelDiversi(riferimento, senzaLogo, riferimento.rect(), 10), 1920 * 960 / 5) << intro << " " << t;
+            const QSize layerPiccola = layer;
+            const QImage conFoto = frame(foto);
+            EXPECT_EQ(layer, layerPiccola) << intro << " " << t;
+            // The stripes' edges (smoothed another way) and the photo's compression may differ.
+            EXPECT_LT(PixelDiversi(conFoto, riferimento, conFoto.rect(), 40), 1920 * 960 / 20) << intro << " " << t;
+        }
+    }
+}
+
+TEST(LogoFoto, ALogoLineShowsALogoLargerThanTheFrameNoLargerThanIt) {
+    const QSize frame(1920, 1080);
+    struct {
+        QSize propria;
+        int scala;
+        QSize attesa;
+    } casi[] = {
+        {{1000, 500}, 100, {1000, 500}},     // fits: its own
+        {{1920, 1080}, 100, {1920, 1080}},   // just fits
+        {{1000, 500}, 300, {3000, 1500}},    // fits, shown enlarged as ever
+        {{4000, 2000}, 100, {1920, 960}},    // a photo: no larger than the frame
+        {{12912, 19360}, 100, {720, 1080}},  // upright
+        {{4000, 2000}, 150, {1920, 960}},
+        {{8000, 4000}, 10, {800, 400}},      // shown smaller than the frame: that size
+        {{0, 0}, 100, {0, 0}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(DimensioneLogoRiga(c.propria, c.scala, frame), c.attesa) << c.propria.width() << " " << c.scala;
+}
+
 // The largest a tile is shown follows the camera: nearer, larger.
 TEST(LogoFoto, TheLargestTileFollowsTheCamera) {
     const QSize lontana = TesseraMassima({1, 120, 360}, 720, 1200, 100, 90);
