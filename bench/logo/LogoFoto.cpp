@@ -41,13 +41,15 @@ const Foto Fotografie[] = {
 double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 // The photo as the logo of the intro: its own logo for intros 2 to 5, a "#LOGO" first line for
-// the text intros.
+// the text intros (1, 6 to 10).
 ImpostazioniProgetto ConLogo(int intro, const QString& foto) {
     ImpostazioniProgetto imp = ImpostazioniIntroBench(intro, false);
     imp.Intro2LogoDaUtilizzare = imp.Intro3LogoDaUtilizzare = foto;
     imp.Intro4LogoDaUtilizzare = imp.Intro5LogoDaUtilizzare = foto;
     imp.Logo = foto;
     imp.Testo1 = QStringLiteral("#LOGO");
+    // Intro 1 in its zoom, which enlarges what its layers show.
+    if (intro == 1) imp.Intro1Lista = 9;
     return imp;
 }
 
