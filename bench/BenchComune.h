@@ -20,6 +20,8 @@ public:
 // The output and work folders under one temporary folder, the image table from the
 // program folder's "Intro" pictures, and a fixed random seed.
 void PreparaCartelleBench();
+// Removes that temporary folder.
+void LiberaCartelleBench();
 
 // The defaults of a new project (image table filled in), or the heavy look: glow and
 // shadow at 30, flares background, sharpen on.

@@ -115,6 +115,18 @@ bool Png8000(const QString& percorso) {
     });
 }
 
+// A picture one pixel wide and a few kilobytes, as tall as asked: cheap to read, and as a
+// background scaled up across and down to the frame.
+template <int H>
+bool Colonna(const QString& percorso) {
+    return bombe::ScriviPngARighe(percorso, 1, H, false, false, [](int y, uchar* rgba) {
+        rgba[0] = uchar(y / 4096);
+        rgba[1] = uchar(y / 16);
+        rgba[2] = uchar(y);
+        rgba[3] = 255;
+    });
+}
+
 const Bomba Bombe[] = {
     {"JPEG declaring 65500x65500", "enorme.jpg", ScriviDati<Enorme>},
     {"progressive 5600x5600, 10000 scans", "s5600.jpg", ScriviDati<S5600>},
@@ -149,6 +161,8 @@ const Bomba Bombe[] = {
     {"sound 6000x6000 PNG (137 MB)", "grande.png", ScriviDati<Png6000>},
     {"sound 8000x8000 PNG", "png8000.png", Png8000<false>},
     {"sound 8000x8000 PNG, 16-bit, interlaced", "png8000_16.png", Png8000<true>},
+    {"sound 1x500000 PNG", "colonna500k.png", Colonna<500000>},
+    {"sound 1x1000000 PNG", "colonna1m.png", Colonna<1000000>},
 };
 
 // Sound pictures of every format the readers take, beside Qt's own read of them, and the
@@ -270,17 +284,23 @@ int EseguiCaso(int argc, char** argv, const Bomba& bomba, int lettore) {
         QDir::setCurrent(cartella.path());
         selettore.Inizializza(1, true, QStringLiteral("QV"), QStringLiteral("Intro"),
                               cartella.filePath(QStringLiteral("Quenvox.txt")), 1);
+        // A file the chooser does not list is never clicked: nothing was measured.
+        bool misurato = false;
         QTimer::singleShot(0, &selettore, [&] {
             const int riga = int(selettore.ListaFiles()->Voci().indexOf(QString::fromLatin1(bomba.file)));
-            selettore.ListaFiles()->Lista()->setCurrentRow(riga);
-            orologio.start();
-            selettore.ListaFilesClick();
-            ms = double(orologio.nsecsElapsed()) / 1e6;
-            risposta = selettore.MotivoAnteprima();
+            if (riga >= 0) {
+                selettore.ListaFiles()->Lista()->setCurrentRow(riga);
+                orologio.start();
+                selettore.ListaFilesClick();
+                ms = double(orologio.nsecsElapsed()) / 1e6;
+                risposta = selettore.MotivoAnteprima();
+                misurato = true;
+            }
             selettore.close();
         });
         QString uscita;
         selettore.Esegui(uscita);
+        if (!misurato) risposta = QStringLiteral("not measured");
         break;
     }
     case 7: {

@@ -281,12 +281,6 @@ inline std::uint8_t Taglia(int v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 }
 
-struct Memoria {
-    int ws = -1, wd = -1, hs = -1, hd = -1;
-    std::vector<Pesi> px, py;
-    QImage mezzo, fine;
-};
-
 // A buffer of that size that nobody else holds, or a new one.
 void Riusa(QImage& buffer, const QSize& dimensione) {
     if (buffer.size() == dimensione && buffer.isDetached()) return;
@@ -307,48 +301,59 @@ bool PesiCorti(const std::vector<Pesi>& pesi) {
     return true;
 }
 
-void OrizzontaleSemplice(const QImage& src, QImage& mezzo, const std::vector<Pesi>& px) {
-    const int wd = mezzo.width();
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = src.constScanLine(y);
-        auto* out = mezzo.scanLine(y);
-        for (int x = 0; x < wd; ++x) {
-            const Pesi& p = px[static_cast<size_t>(x)];
-            int s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-            const std::uint8_t* q = in + 4 * p.inizio;
-            for (int w : p.valori) {
-                s0 += q[0] * w; s1 += q[1] * w; s2 += q[2] * w; s3 += q[3] * w;
-                q += 4;
-            }
-            std::uint8_t* o = out + 4 * x;
-            o[0] = Taglia(s0); o[1] = Taglia(s1); o[2] = Taglia(s2); o[3] = Taglia(s3);
-        }
+std::int64_t Taps(const std::vector<Pesi>& pesi) {
+    std::int64_t n = 0;
+    for (const Pesi& p : pesi) n += static_cast<std::int64_t>(p.valori.size());
+    return n;
+}
+
+// The rows one output row of a vertical pass reads, one for each of its taps.
+using RigheTap = std::vector<const std::uint8_t*>;
+
+void RigheDi(const QImage& immagine, const Pesi& p, RigheTap& righe) {
+    righe.resize(p.valori.size());
+    for (size_t k = 0; k < righe.size(); ++k) righe[k] = immagine.constScanLine(p.inizio + static_cast<int>(k));
+}
+
+constexpr int IndiceAlfa = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? 3 : 0;
+
+// Ringing may push a colour above its alpha, which premultiplied data forbids.
+void LimitaColoriAlfa(std::uint8_t* riga, int pixel) {
+    for (int x = 0; x < pixel; ++x) {
+        std::uint8_t* o = riga + 4 * x;
+        for (int c = 0; c < 4; ++c)
+            if (c != IndiceAlfa) o[c] = std::min(o[c], o[IndiceAlfa]);
     }
 }
 
-void VerticaleSemplice(const QImage& mezzo, QImage& fine, const std::vector<Pesi>& py) {
-    const int wd = fine.width();
-    std::vector<int> somme(static_cast<size_t>(wd) * 4);
-    const int alfa = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? 3 : 0;
-    for (int y = 0; y < fine.height(); ++y) {
-        std::fill(somme.begin(), somme.end(), 0);
-        const Pesi& p = py[static_cast<size_t>(y)];
-        for (size_t k = 0; k < p.valori.size(); ++k) {
-            const int w = p.valori[k];
-            const std::uint8_t* in = mezzo.constScanLine(p.inizio + static_cast<int>(k));
-            for (int i = 0; i < wd * 4; ++i) somme[static_cast<size_t>(i)] += in[i] * w;
+void RigaOrizzontaleSemplice(const std::uint8_t* in, std::uint8_t* out, const std::vector<Pesi>& px) {
+    for (size_t x = 0; x < px.size(); ++x) {
+        const Pesi& p = px[x];
+        int s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        const std::uint8_t* q = in + 4 * p.inizio;
+        for (int w : p.valori) {
+            s0 += q[0] * w; s1 += q[1] * w; s2 += q[2] * w; s3 += q[3] * w;
+            q += 4;
         }
-        std::uint8_t* out = fine.scanLine(y);
-        for (int x = 0; x < wd; ++x) {
-            std::uint8_t* o = out + 4 * x;
-            const int* s = &somme[static_cast<size_t>(x) * 4];
-            for (int c = 0; c < 4; ++c) o[c] = Taglia(s[c]);
-            // Ringing may push a colour above its alpha, which premultiplied data forbids.
-            for (int c = 0; c < 4; ++c)
-                if (c != alfa) o[c] = std::min(o[c], o[alfa]);
-        }
+        std::uint8_t* o = out + 4 * x;
+        o[0] = Taglia(s0); o[1] = Taglia(s1); o[2] = Taglia(s2); o[3] = Taglia(s3);
     }
 }
+
+// n bytes of an output row; somme is scratch room.
+void RigaVerticaleSemplice(const std::uint8_t* const* righe, const Pesi& p, std::uint8_t* out, int n,
+                           std::vector<int>& somme) {
+    somme.assign(static_cast<size_t>(n), 0);
+    for (size_t k = 0; k < p.valori.size(); ++k) {
+        const int w = p.valori[k];
+        const std::uint8_t* in = righe[k];
+        for (int i = 0; i < n; ++i) somme[static_cast<size_t>(i)] += in[i] * w;
+    }
+    for (int i = 0; i < n; ++i) out[i] = Taglia(somme[static_cast<size_t>(i)]);
+    LimitaColoriAlfa(out, n / 4);
+}
+
+std::atomic<bool> soloSse2{false};
 
 #ifdef __SSE2__
 
@@ -402,19 +407,15 @@ inline __m128i PixelOrizzontale(const std::uint8_t* in, int ultimo, const Pesi& 
     return somma;
 }
 
-void OrizzontaleVettoriale(const QImage& src, QImage& mezzo, const std::vector<Pesi>& px) {
-    const int wd = mezzo.width();
-    const CoppieOrizzontali c = Coppie(px);
+inline std::uint32_t PixelDaSomme(__m128i somma) {
     const __m128i zero = _mm_setzero_si128();
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = src.constScanLine(y);
-        auto* out = reinterpret_cast<std::uint32_t*>(mezzo.scanLine(y));
-        for (int x = 0; x < wd; ++x) {
-            const __m128i somma = PixelOrizzontale(in, src.width() - 1, px[static_cast<size_t>(x)],
-                                                   c.coppie.data() + c.inizio[static_cast<size_t>(x)]);
-            out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(TagliaQuattro(somma, zero, zero, zero)));
-        }
-    }
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(TagliaQuattro(somma, zero, zero, zero)));
+}
+
+void RigaOrizzontaleVettoriale(const std::uint8_t* in, int ws, std::uint32_t* out, const std::vector<Pesi>& px,
+                               const CoppieOrizzontali& c) {
+    for (size_t x = 0; x < px.size(); ++x)
+        out[x] = PixelDaSomme(PixelOrizzontale(in, ws - 1, px[x], c.coppie.data() + c.inizio[x]));
 }
 
 // A pair of weights in each of four lanes.
@@ -441,48 +442,44 @@ __attribute__((target("ssse3"))) inline __m128i SommaSsse3(const std::uint8_t* q
     return s;
 }
 
-// The horizontal pass four output pixels at a time where the source's reads of sixteen bytes
-// stay within the row, the plain way at the right edge.
-__attribute__((target("ssse3"))) void OrizzontaleSsse3(const QImage& src, QImage& mezzo, const std::vector<Pesi>& px) {
-    const int wd = mezzo.width(), ws = src.width();
-    const CoppieOrizzontali c = Coppie(px);
+// The weights in four lanes, and how many output pixels from the left read sixteen bytes of
+// the source at a time without leaving its row.
+struct PesiSsse3 {
     std::vector<CoppiaQuattro> pesi;
-    pesi.reserve(c.coppie.size());
-    for (std::int32_t w : c.coppie) pesi.push_back({{w, w, w, w}});
     int sicuri = 0;
-    while (sicuri < wd) {
-        const int coppie = c.inizio[static_cast<size_t>(sicuri) + 1] - c.inizio[static_cast<size_t>(sicuri)];
-        if (px[static_cast<size_t>(sicuri)].inizio + 4 * ((coppie + 1) / 2) > ws) break;
-        ++sicuri;
+};
+
+PesiSsse3 PreparaSsse3(const std::vector<Pesi>& px, const CoppieOrizzontali& c, int ws) {
+    PesiSsse3 s;
+    s.pesi.reserve(c.coppie.size());
+    for (std::int32_t w : c.coppie) s.pesi.push_back({{w, w, w, w}});
+    const int wd = static_cast<int>(px.size());
+    while (s.sicuri < wd) {
+        const size_t x = static_cast<size_t>(s.sicuri);
+        const int coppie = c.inizio[x + 1] - c.inizio[x];
+        if (px[x].inizio + 4 * ((coppie + 1) / 2) > ws) break;
+        ++s.sicuri;
     }
-    const auto somma = [&](const std::uint8_t* in, int x) {
-        return SommaSsse3(in + 4 * px[static_cast<size_t>(x)].inizio, pesi.data() + c.inizio[static_cast<size_t>(x)],
-                          pesi.data() + c.inizio[static_cast<size_t>(x) + 1]);
-    };
-    const __m128i zero = _mm_setzero_si128();
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = src.constScanLine(y);
-        auto* out = reinterpret_cast<std::uint32_t*>(mezzo.scanLine(y));
-        int x = 0;
-        for (; x + 4 <= sicuri; x += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                             TagliaQuattro(somma(in, x), somma(in, x + 1), somma(in, x + 2), somma(in, x + 3)));
-        for (; x < wd; ++x) {
-            const __m128i s = x < sicuri ? somma(in, x)
-                                         : PixelOrizzontale(in, ws - 1, px[static_cast<size_t>(x)],
-                                                            c.coppie.data() + c.inizio[static_cast<size_t>(x)]);
-            out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(TagliaQuattro(s, zero, zero, zero)));
-        }
-    }
+    return s;
 }
 
-std::atomic<bool> soloSse2{false};
-
-// The horizontal pass with the widest instructions this processor has.
-void Orizzontale(const QImage& src, QImage& mezzo, const std::vector<Pesi>& px) {
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3 && !soloSse2) OrizzontaleSsse3(src, mezzo, px);
-    else OrizzontaleVettoriale(src, mezzo, px);
+// The horizontal pass four output pixels at a time where the source's reads of sixteen bytes
+// stay within the row, the plain way at the right edge.
+__attribute__((target("ssse3"))) void RigaOrizzontaleSsse3(const std::uint8_t* in, int ws, std::uint32_t* out,
+                                                           const std::vector<Pesi>& px, const CoppieOrizzontali& c,
+                                                           const PesiSsse3& s) {
+    const int wd = static_cast<int>(px.size());
+    const auto somma = [&](int x) {
+        const size_t i = static_cast<size_t>(x);
+        return SommaSsse3(in + 4 * px[i].inizio, s.pesi.data() + c.inizio[i], s.pesi.data() + c.inizio[i + 1]);
+    };
+    int x = 0;
+    for (; x + 4 <= s.sicuri; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), TagliaQuattro(somma(x), somma(x + 1), somma(x + 2), somma(x + 3)));
+    for (; x < wd; ++x) {
+        const size_t i = static_cast<size_t>(x);
+        out[x] = PixelDaSomme(x < s.sicuri ? somma(x) : PixelOrizzontale(in, ws - 1, px[i], c.coppie.data() + c.inizio[i]));
+    }
 }
 
 // Each pixel's alpha (its high byte) as the limit of its colours, which ringing may have
@@ -499,26 +496,26 @@ inline __m128i LimitaAlfa(__m128i v) {
 struct RigheVerticali {
     std::vector<const std::uint8_t*> righe;
     std::vector<std::int32_t> coppie;
-    void Prepara(const QImage& mezzo, const Pesi& p) {
+    void Prepara(const std::uint8_t* const* tap, const Pesi& p) {
         const int taps = static_cast<int>(p.valori.size());
         righe.clear();
         coppie.clear();
         for (int k = 0; k < taps; k += 2) {
             const bool coppia = k + 1 < taps;
-            righe.push_back(mezzo.constScanLine(p.inizio + k));
-            righe.push_back(mezzo.constScanLine(p.inizio + (coppia ? k + 1 : k)));
+            righe.push_back(tap[k]);
+            righe.push_back(tap[coppia ? k + 1 : k]);
             coppie.push_back(CoppiaPesi(p.valori[static_cast<size_t>(k)], coppia ? p.valori[static_cast<size_t>(k) + 1] : 0));
         }
     }
 };
 
 // The last pixels of a row that do not fill the vector steps, one channel at a time.
-void CodaVerticale(const QImage& mezzo, std::uint8_t* out, const Pesi& p, int da, int n) {
+void CodaVerticale(const std::uint8_t* const* tap, std::uint8_t* out, const Pesi& p, int da, int n) {
     const int taps = static_cast<int>(p.valori.size());
     for (int i = da; i < n; i += 4) {
         int s[4] = {0, 0, 0, 0};
         for (int k = 0; k < taps; ++k) {
-            const std::uint8_t* in = mezzo.constScanLine(p.inizio + k) + i;
+            const std::uint8_t* in = tap[k] + i;
             for (int c = 0; c < 4; ++c) s[c] += in[c] * p.valori[static_cast<size_t>(k)];
         }
         std::uint8_t* o = out + i;
@@ -529,82 +526,187 @@ void CodaVerticale(const QImage& mezzo, std::uint8_t* out, const Pesi& p, int da
 
 // Sixteen bytes of an output row at a time: two source rows interleaved byte by byte, then as
 // 16-bit pairs multiplied by the pair of weights and added; colours then limited by alpha.
-void VerticaleVettoriale(const QImage& mezzo, QImage& fine, const std::vector<Pesi>& py) {
-    const int n = fine.width() * 4;
+void RigaVerticaleVettoriale(const std::uint8_t* const* tap, const Pesi& p, std::uint8_t* out, int n,
+                             RigheVerticali& r) {
     const int pieni = n / 16 * 16;
     const __m128i zero = _mm_setzero_si128();
-    RigheVerticali r;
-    for (int y = 0; y < fine.height(); ++y) {
-        const Pesi& p = py[static_cast<size_t>(y)];
-        r.Prepara(mezzo, p);
-        const size_t coppie = r.coppie.size();
-        std::uint8_t* out = fine.scanLine(y);
-        for (int i = 0; i < pieni; i += 16) {
-            __m128i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
-            for (size_t k = 0; k < coppie; ++k) {
-                const __m128i pesi = _mm_set1_epi32(r.coppie[k]);
-                const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.righe[2 * k] + i));
-                // The padding row counts for nothing: its weight is 0.
-                const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.righe[2 * k + 1] + i));
-                const __m128i basso = _mm_unpacklo_epi8(r0, r1), alto = _mm_unpackhi_epi8(r0, r1);
-                s0 = _mm_add_epi32(s0, _mm_madd_epi16(_mm_unpacklo_epi8(basso, zero), pesi));
-                s1 = _mm_add_epi32(s1, _mm_madd_epi16(_mm_unpackhi_epi8(basso, zero), pesi));
-                s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_unpacklo_epi8(alto, zero), pesi));
-                s3 = _mm_add_epi32(s3, _mm_madd_epi16(_mm_unpackhi_epi8(alto, zero), pesi));
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), LimitaAlfa(TagliaQuattro(s0, s1, s2, s3)));
+    r.Prepara(tap, p);
+    const size_t coppie = r.coppie.size();
+    for (int i = 0; i < pieni; i += 16) {
+        __m128i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
+        for (size_t k = 0; k < coppie; ++k) {
+            const __m128i pesi = _mm_set1_epi32(r.coppie[k]);
+            const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.righe[2 * k] + i));
+            // The padding row counts for nothing: its weight is 0.
+            const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.righe[2 * k + 1] + i));
+            const __m128i basso = _mm_unpacklo_epi8(r0, r1), alto = _mm_unpackhi_epi8(r0, r1);
+            s0 = _mm_add_epi32(s0, _mm_madd_epi16(_mm_unpacklo_epi8(basso, zero), pesi));
+            s1 = _mm_add_epi32(s1, _mm_madd_epi16(_mm_unpackhi_epi8(basso, zero), pesi));
+            s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_unpacklo_epi8(alto, zero), pesi));
+            s3 = _mm_add_epi32(s3, _mm_madd_epi16(_mm_unpackhi_epi8(alto, zero), pesi));
         }
-        CodaVerticale(mezzo, out, p, pieni, n);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), LimitaAlfa(TagliaQuattro(s0, s1, s2, s3)));
     }
+    CodaVerticale(tap, out, p, pieni, n);
 }
 
 // The same, thirty-two bytes at a time: every step works within each half of the register,
 // so each half gives the very bytes of the sixteen-byte pass.
-__attribute__((target("avx2"))) void VerticaleAvx2(const QImage& mezzo, QImage& fine, const std::vector<Pesi>& py) {
-    const int n = fine.width() * 4;
+__attribute__((target("avx2"))) void RigaVerticaleAvx2(const std::uint8_t* const* tap, const Pesi& p, std::uint8_t* out,
+                                                       int n, RigheVerticali& r) {
     const int pieni = n / 32 * 32;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i mezzoPeso = _mm256_set1_epi32(1 << (BitPeso - 1));
-    RigheVerticali r;
-    for (int y = 0; y < fine.height(); ++y) {
-        const Pesi& p = py[static_cast<size_t>(y)];
-        r.Prepara(mezzo, p);
-        const size_t coppie = r.coppie.size();
-        std::uint8_t* out = fine.scanLine(y);
-        for (int i = 0; i < pieni; i += 32) {
-            __m256i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
-            for (size_t k = 0; k < coppie; ++k) {
-                const __m256i pesi = _mm256_set1_epi32(r.coppie[k]);
-                const __m256i r0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.righe[2 * k] + i));
-                const __m256i r1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.righe[2 * k + 1] + i));
-                const __m256i basso = _mm256_unpacklo_epi8(r0, r1), alto = _mm256_unpackhi_epi8(r0, r1);
-                s0 = _mm256_add_epi32(s0, _mm256_madd_epi16(_mm256_unpacklo_epi8(basso, zero), pesi));
-                s1 = _mm256_add_epi32(s1, _mm256_madd_epi16(_mm256_unpackhi_epi8(basso, zero), pesi));
-                s2 = _mm256_add_epi32(s2, _mm256_madd_epi16(_mm256_unpacklo_epi8(alto, zero), pesi));
-                s3 = _mm256_add_epi32(s3, _mm256_madd_epi16(_mm256_unpackhi_epi8(alto, zero), pesi));
-            }
-            s0 = _mm256_srai_epi32(_mm256_add_epi32(s0, mezzoPeso), BitPeso);
-            s1 = _mm256_srai_epi32(_mm256_add_epi32(s1, mezzoPeso), BitPeso);
-            s2 = _mm256_srai_epi32(_mm256_add_epi32(s2, mezzoPeso), BitPeso);
-            s3 = _mm256_srai_epi32(_mm256_add_epi32(s3, mezzoPeso), BitPeso);
-            const __m256i v = _mm256_packus_epi16(_mm256_packs_epi32(s0, s1), _mm256_packs_epi32(s2, s3));
-            __m256i a = _mm256_srli_epi32(v, 24);
-            a = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
-            a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_min_epu8(v, a));
+    r.Prepara(tap, p);
+    const size_t coppie = r.coppie.size();
+    for (int i = 0; i < pieni; i += 32) {
+        __m256i s0 = zero, s1 = zero, s2 = zero, s3 = zero;
+        for (size_t k = 0; k < coppie; ++k) {
+            const __m256i pesi = _mm256_set1_epi32(r.coppie[k]);
+            const __m256i r0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.righe[2 * k] + i));
+            const __m256i r1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.righe[2 * k + 1] + i));
+            const __m256i basso = _mm256_unpacklo_epi8(r0, r1), alto = _mm256_unpackhi_epi8(r0, r1);
+            s0 = _mm256_add_epi32(s0, _mm256_madd_epi16(_mm256_unpacklo_epi8(basso, zero), pesi));
+            s1 = _mm256_add_epi32(s1, _mm256_madd_epi16(_mm256_unpackhi_epi8(basso, zero), pesi));
+            s2 = _mm256_add_epi32(s2, _mm256_madd_epi16(_mm256_unpacklo_epi8(alto, zero), pesi));
+            s3 = _mm256_add_epi32(s3, _mm256_madd_epi16(_mm256_unpackhi_epi8(alto, zero), pesi));
         }
-        CodaVerticale(mezzo, out, p, pieni, n);
+        s0 = _mm256_srai_epi32(_mm256_add_epi32(s0, mezzoPeso), BitPeso);
+        s1 = _mm256_srai_epi32(_mm256_add_epi32(s1, mezzoPeso), BitPeso);
+        s2 = _mm256_srai_epi32(_mm256_add_epi32(s2, mezzoPeso), BitPeso);
+        s3 = _mm256_srai_epi32(_mm256_add_epi32(s3, mezzoPeso), BitPeso);
+        const __m256i v = _mm256_packus_epi16(_mm256_packs_epi32(s0, s1), _mm256_packs_epi32(s2, s3));
+        __m256i a = _mm256_srli_epi32(v, 24);
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_min_epu8(v, a));
     }
-}
-
-// The vertical pass with the widest instructions this processor has.
-void Verticale(const QImage& mezzo, QImage& fine, const std::vector<Pesi>& py) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && !soloSse2) VerticaleAvx2(mezzo, fine, py);
-    else VerticaleVettoriale(mezzo, fine, py);
+    CodaVerticale(tap, out, p, pieni, n);
 }
 
 #endif
+
+// The pass along rows, its weights prepared once: Riga gives one output row of a source row,
+// with the widest instructions this processor has (plain for weights too long for them).
+class PassoOrizzontale {
+public:
+    PassoOrizzontale(const std::vector<Pesi>& px, int ws, bool vettoriale) : px_(px), ws_(ws) {
+#ifdef __SSE2__
+        if (!vettoriale) return;
+        static const bool ssse3 = __builtin_cpu_supports("ssse3");
+        c_ = Coppie(px);
+        modo_ = ssse3 && !soloSse2 ? 2 : 1;
+        if (modo_ == 2) s_ = PreparaSsse3(px, c_, ws);
+#else
+        (void)vettoriale;
+#endif
+    }
+    void Riga(const std::uint8_t* in, std::uint8_t* out) const {
+#ifdef __SSE2__
+        if (modo_ == 2) return RigaOrizzontaleSsse3(in, ws_, reinterpret_cast<std::uint32_t*>(out), px_, c_, s_);
+        if (modo_ == 1) return RigaOrizzontaleVettoriale(in, ws_, reinterpret_cast<std::uint32_t*>(out), px_, c_);
+#endif
+        RigaOrizzontaleSemplice(in, out, px_);
+    }
+
+private:
+    const std::vector<Pesi>& px_;
+    int ws_;
+    int modo_ = 0;
+#ifdef __SSE2__
+    CoppieOrizzontali c_;
+    PesiSsse3 s_;
+#endif
+};
+
+// The pass down columns: Riga gives n bytes of an output row from the rows its taps read.
+class PassoVerticale {
+public:
+    explicit PassoVerticale(bool vettoriale) {
+#ifdef __SSE2__
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (vettoriale) modo_ = avx2 && !soloSse2 ? 2 : 1;
+#else
+        (void)vettoriale;
+#endif
+    }
+    void Riga(const std::uint8_t* const* tap, const Pesi& p, std::uint8_t* out, int n) {
+#ifdef __SSE2__
+        if (modo_ == 2) return RigaVerticaleAvx2(tap, p, out, n, r_);
+        if (modo_ == 1) return RigaVerticaleVettoriale(tap, p, out, n, r_);
+#endif
+        RigaVerticaleSemplice(tap, p, out, n, somme_);
+    }
+
+private:
+    int modo_ = 0;
+    std::vector<int> somme_;
+#ifdef __SSE2__
+    RigheVerticali r_;
+#endif
+};
+
+// Whole pictures through one pass each.
+void Orizzontale(const QImage& src, QImage& mezzo, const std::vector<Pesi>& px, bool vettoriale) {
+    const PassoOrizzontale passo(px, src.width(), vettoriale);
+    for (int y = 0; y < src.height(); ++y) passo.Riga(src.constScanLine(y), mezzo.scanLine(y));
+}
+
+void Verticale(const QImage& mezzo, QImage& fine, const std::vector<Pesi>& py, bool vettoriale) {
+    PassoVerticale passo(vettoriale);
+    RigheTap righe;
+    for (int y = 0; y < fine.height(); ++y) {
+        RigheDi(mezzo, py[static_cast<size_t>(y)], righe);
+        passo.Riga(righe.data(), py[static_cast<size_t>(y)], fine.scanLine(y), fine.width() * 4);
+    }
+}
+
+// Sideways first, the rows it gives kept in a ring only as long as the vertical pass reads
+// them: as many as its widest output row takes.
+void PrimaOrizzontale(const QImage& src, QImage& fine, const std::vector<Pesi>& px, const std::vector<Pesi>& py,
+                      bool vettoriale, std::vector<std::uint32_t>& anello) {
+    const int wd = fine.width();
+    size_t giro = 1;
+    for (const Pesi& p : py) giro = std::max(giro, p.valori.size());
+    anello.assign(giro * static_cast<size_t>(wd), 0);
+    const auto riga = [&](int j) { return reinterpret_cast<std::uint8_t*>(anello.data() + static_cast<size_t>(j) % giro * static_cast<size_t>(wd)); };
+    const PassoOrizzontale orizzontale(px, src.width(), vettoriale);
+    PassoVerticale verticale(vettoriale);
+    RigheTap righe;
+    int pronte = 0;  // the first source row not yet scaled across
+    for (int y = 0; y < fine.height(); ++y) {
+        const Pesi& p = py[static_cast<size_t>(y)];
+        const int taps = static_cast<int>(p.valori.size());
+        // Rows that no output row reads are skipped: the windows only move down.
+        for (pronte = std::max(pronte, p.inizio); pronte < p.inizio + taps; ++pronte)
+            orizzontale.Riga(src.constScanLine(pronte), riga(pronte));
+        righe.resize(static_cast<size_t>(taps));
+        for (int k = 0; k < taps; ++k) righe[static_cast<size_t>(k)] = riga(p.inizio + k);
+        verticale.Riga(righe.data(), p, fine.scanLine(y), wd * 4);
+    }
+}
+
+// Down first, one row of the picture's own width at a time: each output row is the vertical
+// pass of the source's columns, then scaled across.
+void PrimaVerticale(const QImage& src, QImage& fine, const std::vector<Pesi>& px, const std::vector<Pesi>& py,
+                    bool vettoriale, std::vector<std::uint32_t>& riga) {
+    riga.assign(static_cast<size_t>(src.width()), 0);
+    auto* mezzo = reinterpret_cast<std::uint8_t*>(riga.data());
+    const PassoOrizzontale orizzontale(px, src.width(), vettoriale);
+    PassoVerticale verticale(vettoriale);
+    RigheTap righe;
+    for (int y = 0; y < fine.height(); ++y) {
+        RigheDi(src, py[static_cast<size_t>(y)], righe);
+        verticale.Riga(righe.data(), py[static_cast<size_t>(y)], mezzo, src.width() * 4);
+        orizzontale.Riga(mezzo, fine.scanLine(y));
+        LimitaColoriAlfa(fine.scanLine(y), fine.width());
+    }
+}
+
+// Down first is taken only when it costs a fraction of sideways first, which then scales a
+// narrow, tall picture across to the full width for every one of its rows. The frames'
+// pictures all go sideways first, as the digests of their frames were made.
+constexpr std::int64_t VantaggioVerticale = 4;
 
 }  // namespace
 
@@ -621,39 +723,37 @@ QSize DimensionePropria(const QImage& immagine) {
 }
 
 QImage ScalaAltaQualita(const QImage& sorgente, const QSize& dimensione) {
+    return ScalaAltaQualita(sorgente, dimensione, nullptr);
+}
+
+QImage ScalaAltaQualita(const QImage& sorgente, const QSize& dimensione, LavoroScala* lavoro) {
+    if (lavoro) *lavoro = {};
     if (sorgente.isNull() || dimensione.isEmpty()) return {};
     const QImage src = Premoltiplicata(sorgente);
     const int ws = src.width(), hs = src.height();
     const int wd = dimensione.width(), hd = dimensione.height();
     if (ws == wd && hs == hd) return src;
-    // Weights and buffers are kept between calls: a frame is scaled the same way every time,
-    // and touching fresh pages for every frame costs more than the filter itself.
-    thread_local Memoria m;
-    if (m.ws != ws || m.wd != wd) {
-        m.px = CalcolaPesi(ws, wd);
-        m.ws = ws;
-        m.wd = wd;
-    }
-    if (m.hs != hs || m.hd != hd) {
-        m.py = CalcolaPesi(hs, hd);
-        m.hs = hs;
-        m.hd = hd;
-    }
-
-    // Horizontal pass into bytes, then vertical; channels stay premultiplied.
-    Riusa(m.mezzo, QSize(wd, hs));
-    Riusa(m.fine, QSize(wd, hd));
-    if (m.mezzo.isNull() || m.fine.isNull()) return {};
+    const std::vector<Pesi> px = CalcolaPesi(ws, wd), py = CalcolaPesi(hs, hd);
+    const std::int64_t tx = Taps(px), ty = Taps(py);
+    const std::int64_t orizzontale = hs * tx + wd * ty, verticale = ws * ty + hd * tx;
+    const bool primaOrizzontale = orizzontale <= VantaggioVerticale * verticale;
+    // Channels stay premultiplied; bytes between the passes, as the vector passes need.
+    bool vettoriale = false;
 #ifdef __SSE2__
-    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && PesiCorti(m.px) && PesiCorti(m.py)) {
-        Orizzontale(src, m.mezzo, m.px);
-        Verticale(m.mezzo, m.fine, m.py);
-        return m.fine;
-    }
+    vettoriale = QSysInfo::ByteOrder == QSysInfo::LittleEndian && PesiCorti(px) && PesiCorti(py);
 #endif
-    OrizzontaleSemplice(src, m.mezzo, m.px);
-    VerticaleSemplice(m.mezzo, m.fine, m.py);
-    return m.fine;
+    QImage fine(dimensione, QImage::Format_ARGB32_Premultiplied);
+    if (fine.isNull()) return {};
+    std::vector<std::uint32_t> mezzo;
+    if (primaOrizzontale) PrimaOrizzontale(src, fine, px, py, vettoriale, mezzo);
+    else PrimaVerticale(src, fine, px, py, vettoriale, mezzo);
+    if (lavoro) {
+        lavoro->Passi = primaOrizzontale ? orizzontale : verticale;
+        lavoro->Byte = static_cast<std::int64_t>(mezzo.capacity() * sizeof(std::uint32_t)) +
+                       static_cast<std::int64_t>((tx + ty) * sizeof(int) + (px.size() + py.size()) * sizeof(Pesi)) +
+                       (src.constBits() == sorgente.constBits() ? 0 : src.sizeInBytes());
+    }
+    return fine;
 }
 
 void ImpostaModiGrafica(QPainter& grafica) {
@@ -756,14 +856,11 @@ QImage ScalaVeloce(const QImage& sorgente, const QSize& dimensione) {
     Riusa(mezzo, QSize(src.width(), dimensione.height()));
     QImage uscita(dimensione, QImage::Format_ARGB32_Premultiplied);
     if (mezzo.isNull() || uscita.isNull()) return {};
+    bool vettoriale = false;
 #ifdef __SSE2__
-    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        Verticale(src, mezzo, py);
-        Orizzontale(mezzo, uscita, px);
-        return uscita;
-    }
+    vettoriale = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
 #endif
-    VerticaleSemplice(src, mezzo, py);
-    OrizzontaleSemplice(mezzo, uscita, px);
+    Verticale(src, mezzo, py, vettoriale);
+    Orizzontale(mezzo, uscita, px, vettoriale);
     return uscita;
 }

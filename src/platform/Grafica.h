@@ -51,13 +51,21 @@ void DisegnaConMatrice(QPainter& grafica, const QRectF& destinazione, const QIma
 void ImpostaBlend(QGradient& gradiente, const QColor& inizio, const QColor& fine,
                   const std::vector<float>& fattori, const std::vector<float>& posizioni);
 
-// The whole image scaled to dimensione with a prefiltered bicubic kernel (wider when
-// shrinking, so no detail aliases). Result ARGB32 premultiplied.
 // The size a picture is laid out at: its own, even when a large photo was decoded smaller
 // and carries the ratio (its device pixel ratio) that gives it back.
 QSize DimensionePropria(const QImage& immagine);
 
+// The whole image scaled to dimensione with a prefiltered bicubic kernel (wider when
+// shrinking, so no detail aliases). Result ARGB32 premultiplied, nothing kept after the call.
 QImage ScalaAltaQualita(const QImage& sorgente, const QSize& dimensione);
+
+// What one high-quality scale cost: its work and memory follow the pixels it reads and
+// writes, whatever the picture's shape.
+struct LavoroScala {
+    std::int64_t Passi = 0;  // pixels multiplied by a weight, in both passes
+    std::int64_t Byte = 0;   // held beside the source and the result while it ran
+};
+QImage ScalaAltaQualita(const QImage& sorgente, const QSize& dimensione, LavoroScala* lavoro);
 
 // The whole image scaled to dimensione for a picture shown on screen, where speed counts more
 // than the last detail: halved by box averaging while more than 2:1, then a tent filter as

@@ -13,10 +13,10 @@ QString Chiave(const QString& percorso, const QSize& copertura) {
 
 }  // namespace
 
-CacheImmagini::Voce* CacheImmagini::Trova(const QString& percorso, Assenza assenza, const QSize& copertura) {
+CacheImmagini::Voce* CacheImmagini::Trova(const QString& percorso, Assenza assenza, const QSize& copertura,
+                                           const QString& chiave, const std::function<bool(const Voce&)>& basta) {
     if (percorso.isEmpty()) return nullptr;
     const QFileInfo info(percorso);
-    const QString chiave = Chiave(percorso, copertura);
     // A file that is there but cannot be read is told like one that cannot be decoded.
     if (!info.isFile()) {
         voci_.remove(chiave);
@@ -24,8 +24,11 @@ CacheImmagini::Voce* CacheImmagini::Trova(const QString& percorso, Assenza assen
         return nullptr;
     }
     auto it = voci_.find(chiave);
-    if (it != voci_.end() && it->modificato == info.lastModified() && it->dimensioneFile == info.size())
+    if (it != voci_.end() && it->modificato == info.lastModified() && it->dimensioneFile == info.size() &&
+        (!basta || basta(*it)))
         return &*it;
+    // The old pixels go before the new ones come.
+    if (it != voci_.end()) voci_.erase(it);
     // Drawn into a known size, a large JPEG is decoded only as large as that needs.
     OpzioniLettura opzioni;
     opzioni.Copertura = copertura;
@@ -42,6 +45,7 @@ CacheImmagini::Voce* CacheImmagini::Trova(const QString& percorso, Assenza assen
     if (!copertura.isValid() && letta.Propria.isValid() && letta.Propria.width() > img.width())
         img.setDevicePixelRatio(qreal(img.width()) / letta.Propria.width());
     Voce v;
+    v.propria = letta.Propria.isValid() ? letta.Propria : DimensionePropria(img);
     v.modificato = info.lastModified();
     v.dimensioneFile = info.size();
     v.immagine = std::move(img);
@@ -49,12 +53,12 @@ CacheImmagini::Voce* CacheImmagini::Trova(const QString& percorso, Assenza assen
 }
 
 QImage CacheImmagini::Carica(const QString& percorso, Assenza assenza) {
-    Voce* v = Trova(percorso, assenza, QSize());
+    Voce* v = Trova(percorso, assenza, QSize(), percorso);
     return v ? v->immagine : QImage();
 }
 
 QImage CacheImmagini::CaricaScalata(const QString& percorso, const QSize& dimensione, Assenza assenza) {
-    Voce* v = Trova(percorso, assenza, dimensione);
+    Voce* v = Trova(percorso, assenza, dimensione, Chiave(percorso, dimensione));
     if (!v) return {};
     if (v->scalata.size() == dimensione) return v->scalata;
     // An opaque picture's pixels already read as premultiplied ones (alpha 255): handed to the
@@ -68,5 +72,22 @@ QImage CacheImmagini::CaricaScalata(const QString& percorso, const QSize& dimens
     // Of the frame's own size it comes back as the view: a copy of its own is kept, as before.
     if (v->scalata.constBits() == vista.constBits())
         v->scalata = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return v->scalata;
+}
+
+QImage CacheImmagini::CaricaEntro(const QString& percorso, const std::function<QSize(QSize)>& dimensione,
+                                  const QSize& copertura, Assenza assenza) {
+    // One copy a path, read again only when the size asked no longer fits in it: a drawing whose
+    // size changes leaves no trail, and one that changes a little reads nothing.
+    const auto basta = [&](const Voce& v) {
+        const QSize d = dimensione(v.propria);
+        return d.width() <= v.immagine.width() && d.height() <= v.immagine.height();
+    };
+    Voce* v = Trova(percorso, assenza, copertura, percorso + QStringLiteral("\nentro"), basta);
+    if (!v) return {};
+    const QSize d = dimensione(v->propria);
+    if (d.isEmpty()) return {};
+    if (d == v->immagine.size()) return v->immagine;
+    if (v->scalata.size() != d) v->scalata = ScalaAltaQualita(v->immagine, d);
     return v->scalata;
 }

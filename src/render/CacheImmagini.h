@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Whether a file that is not there is told: a picture the project names (a background, a logo)
 // is; the working files and sprites whose absence the drawing takes in its stride are not.
 enum class Assenza { Taciuta, Segnalata };
@@ -21,6 +23,12 @@ public:
     QImage Carica(const QString& percorso, Assenza assenza = Assenza::Taciuta);
     // The picture scaled with high quality to dimensione (kept as well).
     QImage CaricaScalata(const QString& percorso, const QSize& dimensione, Assenza assenza = Assenza::Taciuta);
+    // The picture no larger than its drawing needs: its own size comes to dimensione (a size
+    // of it the picture's own size gives, held to the pixels a drawing shows), decoded as
+    // small as that allows and scaled by exact code of ours, the same on every processor.
+    // Only the last size asked is kept for a path.
+    QImage CaricaEntro(const QString& percorso, const std::function<QSize(QSize propria)>& dimensione,
+                       const QSize& copertura, Assenza assenza = Assenza::Taciuta);
     void Svuota() { voci_.clear(); }
     // Why pictures could not be read, once per path; emptied by the call.
     QStringList PrendiAvvisi() { return illegibili_.PrendiAvvisi(); }
@@ -30,9 +38,13 @@ private:
         QDateTime modificato;
         qint64 dimensioneFile = -1;
         QImage immagine;
+        QSize propria;  // the picture's own size, upright
         QImage scalata;
     };
-    Voce* Trova(const QString& percorso, Assenza assenza, const QSize& copertura);
+    // The entry of chiave (the key holds copertura), read again unless its file is the same and
+    // basta, when given, holds.
+    Voce* Trova(const QString& percorso, Assenza assenza, const QSize& copertura, const QString& chiave,
+                const std::function<bool(const Voce&)>& basta = {});
     QHash<QString, Voce> voci_;
     ImmaginiIllegibili illegibili_;
 };

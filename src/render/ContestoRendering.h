@@ -104,9 +104,17 @@ public:
     // The reflection last given to ScritturaFile, and its file.
     QImage UltimoRiflesso;
     QString FileRiflesso;
+    // Intro 9: the first visible row of the reflection of the whole very wide layer of that key,
+    // worked out once (a frame draws only a part of such a layer).
+    qint64 ChiaveRigaRiflesso = 0;
+    int RigaRiflesso = 99999;
 
     // Intro 4: the logo's tiles as its last cut wrote them, row by row.
     std::vector<QImage> TessereLogo;
+    // The logo they were cut from (its cache key) and the work folder they were written to:
+    // the same logo again is not cut again.
+    qint64 LogoTessere = 0;
+    QString CartellaTessere;
 
     // Intro 6: cells [x / 16][y / 8] of line 1's layer holding non-black pixels.
     std::array<std::array<std::uint8_t, RigheGriglia>, ColonneGriglia> GrigliaOccupazione{};

@@ -42,6 +42,13 @@ QImage CaricaSlot(ContestoRendering& contesto, int slot);
 
 // The whole picture into a rectangle whose negative width or height mirrors it about that
 // edge, as a stretched draw into such a rectangle means; nothing for an empty one.
+// The pixels of a picture of that size drawn into destinazione that reach tela, with the
+// margin the smoothing reads (empty when none does).
+QRect ParteVisibile(const QRectF& destinazione, QSize immagine, const QRectF& tela);
+// The whole picture into dest, mirrored as asked, through matrice; of a picture of more pixels
+// than the painter's device only the part that reaches the device is taken.
+void DisegnaVisibile(QPainter& grafica, const QRectF& dest, const QImage& immagine, bool orizzontale, bool verticale,
+                     const MatriceColore& matrice);
 void DisegnaOrientata(QPainter& grafica, const QRect& rettangolo, const QImage& immagine,
                       const MatriceColore& matrice);
 

@@ -71,6 +71,8 @@ std::optional<int> PrimaRigaInchiostro(const QImage& immagine, QSize dimensione,
     if (immagine.isNull() || dimensione.width() <= 0 || dimensione.height() <= 0 || a <= da) return std::nullopt;
     const auto [x0, x1] = SottoIntervallo(da, a, immagine.width(), dimensione.width());
     if (x1 <= x0) return std::nullopt;
+    // Opaque everywhere (a photo): its first row has ink, and nothing is copied to find it.
+    if (!immagine.hasAlphaChannel()) return 0;
     const QImage img = ConAlfa(immagine);
     for (int y = 0; y < img.height(); ++y) {
         const auto* riga = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -83,6 +85,7 @@ std::optional<int> PrimaRigaInchiostro(const QImage& immagine, QSize dimensione,
 
 std::optional<int> FineInchiostro(const QImage& immagine, QSize dimensione) {
     if (immagine.isNull() || dimensione.width() <= 0 || dimensione.height() <= 0) return std::nullopt;
+    if (!immagine.hasAlphaChannel()) return dimensione.height();
     const QImage img = ConAlfa(immagine);
     for (int y = img.height() - 1; y >= 0; --y) {
         const auto* riga = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -97,7 +100,17 @@ std::optional<int> FineInchiostro(const QImage& immagine, QSize dimensione) {
 InchiostroLogo MisuraInchiostro(const QImage& immagine, int scala, QSize catena) {
     InchiostroLogo i;
     if (immagine.isNull()) return i;
-    const QImage logo = ConAlfa(immagine);  // once, for the three scans below
+    // Asked on every frame of the same logo: a photo is scanned once, not once a frame.
+    struct Misura {
+        qint64 chiave = 0;
+        int scala = 0;
+        QSize catena;
+        InchiostroLogo inchiostro;
+    };
+    thread_local Misura ultima;
+    if (ultima.chiave == immagine.cacheKey() && ultima.scala == scala && ultima.catena == catena) return ultima.inchiostro;
+    // Once, for the three scans below (an opaque picture needs none).
+    const QImage logo = immagine.hasAlphaChannel() ? ConAlfa(immagine) : immagine;
     const QSize propria = DimensionePropria(immagine);
     const QSize d(propria.width() * scala / 100, propria.height() * scala / 100);
     i.Fondo = FineInchiostro(logo, d);
@@ -106,6 +119,7 @@ InchiostroLogo MisuraInchiostro(const QImage& immagine, int scala, QSize catena)
         i.SottoCatenaSinistra = PrimaRigaInchiostro(logo, d, 100, 100 + catena.width());
         i.SottoCatenaDestra = PrimaRigaInchiostro(logo, d, d.width() - 100 - catena.width(), d.width() - 100);
     }
+    ultima = {immagine.cacheKey(), scala, catena, i};
     return i;
 }
 
@@ -223,6 +237,42 @@ std::optional<std::pair<int, int>> TesseraCella(int x, int z) {
     return std::make_pair(9 - (z - 300) / 100, x / 100 + 9);
 }
 
+QSize TesseraMassima(const Punto3& camera, double focale, int posizione, int dimensione, int area) {
+    double larga = 0, lunga = 0;
+    for (int z = 300; z <= 1200; z += 100)
+        for (int x = -900; x <= 1000; x += 100)
+            for (const float altezza : {-200.0f, 200.0f}) {
+                const auto a = AngoliCella(XAngoliCella(x, area), z, altezza, posizione, dimensione, area);
+                QPointF c0, c2, c3;
+                if (!ProiettaPunto(a[0], camera, focale, c0) || !ProiettaPunto(a[2], camera, focale, c2) ||
+                    !ProiettaPunto(a[3], camera, focale, c3))
+                    continue;
+                larga = std::max(larga, std::hypot(c2.x() - c3.x(), c2.y() - c3.y()));
+                lunga = std::max(lunga, std::hypot(c0.x() - c3.x(), c0.y() - c3.y()));
+            }
+    // Held to a size a picture can have: a corner next to the eye projects to the far distance.
+    const auto intero = [](double v) { return static_cast<int>(std::ceil(std::min(v, 65536.0))); };
+    return {intero(larga), intero(lunga)};
+}
+
+QSize DimensioneLogoTessere(QSize propria, QSize tesseraMassima, int colonne, int righe) {
+    if (propria.isEmpty() || colonne <= 0 || righe <= 0) return propria;
+    const qint64 massimaL = qint64(2) * std::max(1, tesseraMassima.width()) * colonne;
+    const qint64 massimaA = qint64(2) * std::max(1, tesseraMassima.height()) * righe;
+    QSize d = propria;
+    while ((d.width() > massimaL || d.height() > massimaA) && d.width() >= 2 * colonne && d.height() >= 2 * righe)
+        d = QSize((d.width() + 1) / 2, (d.height() + 1) / 2);
+    return d;
+}
+
+QSize DimensioneLogoRiga(QSize propria, int scala, QSize frame) {
+    const QSize mostrata(propria.width() * scala / 100, propria.height() * scala / 100);
+    const auto entra = [&frame](QSize d) { return d.width() <= frame.width() && d.height() <= frame.height(); };
+    if (propria.isEmpty() || frame.isEmpty() || entra(propria) || entra(mostrata)) return mostrata;
+    const QSize d = mostrata.scaled(frame, Qt::KeepAspectRatio);
+    return {std::max(1, d.width()), std::max(1, d.height())};
+}
+
 QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int colonna) {
     if (colonne <= 0 || righe <= 0) return {};
     const int tw = immagine.width() / colonne, th = immagine.height() / righe;
@@ -232,7 +282,10 @@ QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int co
 std::vector<QImage> TagliaTessere(const QImage& immagine, int colonne, int righe) {
     std::vector<QImage> tessere(static_cast<size_t>(std::max(0, colonne) * std::max(0, righe)));
     if (immagine.isNull()) return tessere;
-    const QImage sorgente = ConvertiFormato(immagine, QImage::Format_ARGB32);
+    QImage sorgente = ConvertiFormato(immagine, QImage::Format_ARGB32);
+    // A picture decoded smaller than its own size is drawn at its own size: its tiles are not,
+    // they are laid on the faces by their pixels.
+    sorgente.setDevicePixelRatio(1.0);
     for (int i = 0; i < righe; ++i)
         for (int j = 0; j < colonne; ++j) {
             const QRect r = RettangoloTessera(sorgente.size(), colonne, righe, i, j);
@@ -252,23 +305,26 @@ float FattoreRigaIntro9(int j, int rh) {
     return static_cast<float>((j * 255 / rh) / 2) / 255.0f;
 }
 
-Riflesso CreaRiflesso(const QImage& sorgente, int rw, int rh, ModoRiflesso modo) {
+Riflesso CreaRiflesso(const QImage& sorgente, int rw, int rh, ModoRiflesso modo, const QRect& finestra) {
     Riflesso r;
     if (rw <= 0 || rh <= 0) return r;
+    const QRect parte = finestra.isValid() ? finestra.intersected(QRect(0, 0, rw, rh)) : QRect(0, 0, rw, rh);
+    if (parte.isEmpty()) return r;
     // Scaled premultiplied, then made straight (not premultiplied) exactly: the colour under a
     // replaced alpha must survive.
-    QImage tela(rw, rh, QImage::Format_ARGB32_Premultiplied);
+    QImage tela(parte.size(), QImage::Format_ARGB32_Premultiplied);
     if (tela.isNull()) return r;
     tela.fill(0);
     if (!sorgente.isNull()) {
         QPainter p(&tela);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QRectF(0, 0, rw, rh), sorgente);
+        p.drawImage(QRectF(-parte.x(), -parte.y(), rw, rh), sorgente);
     }
     QImage img = ConvertiFormato(tela, QImage::Format_ARGB32);
     if (img.isNull()) return r;
-    for (int j = 0; j < rh; ++j) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(j));
+    for (int k = 0; k < parte.height(); ++k) {
+        const int j = parte.top() + k;
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(k));
         bool visibile = false;
         std::array<int, 256> tabella;
         if (modo == ModoRiflesso::ScalaRigaIntro5) {
@@ -278,7 +334,7 @@ Riflesso CreaRiflesso(const QImage& sorgente, int rw, int rh, ModoRiflesso modo)
             const float f = FattoreRigaIntro9(j, rh);
             for (int a = 0; a < 256; ++a) tabella[static_cast<size_t>(a)] = static_cast<int>(a * f);
         }
-        for (int x = 0; x < rw; ++x) {
+        for (int x = 0; x < parte.width(); ++x) {
             const int alfa = tabella[static_cast<size_t>(qAlpha(riga[x]))];
             riga[x] = qRgba(qRed(riga[x]), qGreen(riga[x]), qBlue(riga[x]), alfa);
             visibile = visibile || alfa != 0;

@@ -84,10 +84,24 @@ std::array<Punto3, 8> AngoliCella(int x, int z, float altezza, int posizione, in
 int XAngoliCella(int x, int area);
 // The logo tile on the top face of cell (x, z): {row, column}, or nothing.
 std::optional<std::pair<int, int>> TesseraCella(int x, int z);
+// The longest a logo tile's top and side edges are ever shown, in canvas pixels, over every
+// height of the wave (the top face's edges only shorten or lengthen with it); (0, 0) when no
+// logo cell is in view.
+QSize TesseraMassima(const Punto3& camera, double focale, int posizione, int dimensione, int area);
+// The size a logo of its own size propria is cut from, given the largest its tiles are shown:
+// its own while the drawing never shrinks a tile to less than half, else halved (rounding up,
+// as a JPEG decodes at a half) until it is no larger than twice what is shown.
+QSize DimensioneLogoTessere(QSize propria, QSize tesseraMassima, int colonne, int righe);
+// The size a text line's logo of its own size propria is shown at, scala percent of it: as
+// ever while its own size fits in the frame; else no larger than the frame, its sides in
+// proportion. A layer is never drawn larger than itself (the zoom enlarges the frame-sized
+// composition), so a frame's worth of the logo is all a frame can take from it.
+QSize DimensioneLogoRiga(QSize propria, int scala, QSize frame);
 // Where tile (riga, colonna) lies in a picture of that size cut into colonne x righe.
 QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int colonna);
-// The tiles of a picture, row by row (index riga * colonne + colonna); empty tiles for a
-// null picture or one smaller than the grid.
+// The tiles of a picture, row by row (index riga * colonne + colonna), each drawn at its pixel
+// size whatever the picture's device pixel ratio; empty tiles for a null picture or one
+// smaller than the grid.
 std::vector<QImage> TagliaTessere(const QImage& immagine, int colonne, int righe);
 
 // Intros 5 and 9: the squeezed reflection before its flip, and the first row (from the top)
@@ -104,7 +118,9 @@ float FattoreRigaIntro9(int j, int rh);
 // (in place of a dark box under the logo): intro 5 gives an opaque pixel exactly its row
 // alpha, intro 9 scales by its row factor.
 enum class ModoRiflesso { ScalaRigaIntro5, ScalaAlfa };
-Riflesso CreaRiflesso(const QImage& sorgente, int rw, int rh, ModoRiflesso modo);
+// With a finestra, only that part of the rw x rh reflection (its rows keep their alphas), for
+// a picture so large that most of its reflection lies off the frame.
+Riflesso CreaRiflesso(const QImage& sorgente, int rw, int rh, ModoRiflesso modo, const QRect& finestra = QRect());
 
 // Intro 9's timeline over absolute frames: which line (0 none, 1 or 2) and its width factor.
 struct StatoIntro9 {

@@ -101,8 +101,30 @@ QImage ComeDaFile(const QImage& tessera) {
 
 }  // namespace
 
+namespace {
+
+// The logo as large as its tiles are ever shown (twice that, at most), from the camera and sea
+// of the settings: a camera photo is not cut at its own size.
+QImage LogoPerTessere(ContestoRendering& c, const QString& percorso, int colonne, int righe) {
+    const ImpostazioniProgetto& imp = c.Imp();
+    const QSize tessera = TesseraMassima({double(imp.Intro4AsseX), double(imp.Intro4AsseY), double(imp.Intro4AsseZ)},
+                                         imp.Intro4Focale, imp.Intro4Posizione, imp.Intro4Dimensione, imp.Intro4Area);
+    const QSize copertura(2 * std::max(1, tessera.width()) * colonne, 2 * std::max(1, tessera.height()) * righe);
+    return c.Immagini.CaricaEntro(
+        percorso, [&](QSize propria) { return DimensioneLogoTessere(propria, tessera, colonne, righe); }, copertura,
+        Assenza::Segnalata);
+}
+
+}  // namespace
+
 void SuddividiLogo(ContestoRendering& c, const QString& percorso, int colonne, int righe) {
-    const QImage logo = CaricaImmagine(c, percorso, Assenza::Segnalata);
+    const QImage logo = percorso.isEmpty() ? QImage() : LogoPerTessere(c, percorso, colonne, righe);
+    const size_t numero = static_cast<size_t>(std::max(0, colonne) * std::max(0, righe));
+    // The same logo at the same size: its tiles are on disk and in memory already.
+    const bool scritte = QFile::exists(PercorsoTessera(0, 0)) == !logo.isNull();
+    if (logo.cacheKey() == c.LogoTessere && CartellaLavoro == c.CartellaTessere && c.TessereLogo.size() == numero &&
+        scritte)
+        return;
     const std::vector<QImage> tessere = TagliaTessere(logo, colonne, righe);
     c.TessereLogo.assign(tessere.size(), QImage());
     // Two hundred small files: written on every core.
@@ -117,6 +139,8 @@ void SuddividiLogo(ContestoRendering& c, const QString& percorso, int colonne, i
         c.ScritturaFile.Registra(file, t, scritto, motivo);
         c.TessereLogo[static_cast<size_t>(k)] = ComeDaFile(t);
     });
+    c.LogoTessere = logo.cacheKey();
+    c.CartellaTessere = CartellaLavoro;
 }
 
 // A sea of blocks on a travelling wave, in perspective, the logo riding on the front cells.

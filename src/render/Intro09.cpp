@@ -2,14 +2,65 @@
 #include "project/ImpostazioniProgetto.h"
 #include "render/ContestoRendering.h"
 #include "render/DisegnoIntro.h"
+#include "render/GeometriaIntro.h"
 #include "render/Intro.h"
 #include "render/OggettiTesto.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
+
+// The first row of a part's squeezed reflection that shows, among the rows above fino (99999
+// when none): the part squeezed as CreaRiflesso squeezes it, only those rows of it made. A row
+// shows where its most opaque pixel keeps some alpha under the row's factor.
+int PrimaRigaVisibile(const QImage& parte, int rh, int fino) {
+    QImage tela(parte.width(), std::min(fino, rh), QImage::Format_ARGB32_Premultiplied);
+    if (tela.isNull()) return 99999;
+    tela.fill(0);
+    {
+        QPainter p(&tela);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(0, 0, parte.width(), rh), parte);
+    }
+    for (int j = 0; j < tela.height(); ++j) {
+        const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(j));
+        int alfa = 0;
+        for (int x = 0; x < tela.width(); ++x) alfa = std::max(alfa, qAlpha(riga[x]));
+        if (static_cast<int>(alfa * FattoreRigaIntro9(j, rh)) != 0) return j;
+    }
+    return 99999;
+}
+
+// The first visible row of a partial layer's reflection as the whole layer's reflection has it:
+// each column is squeezed on its own, so it is the first of any part's, and no earlier than that
+// of the columns in view (inVista). Once per layer, a part at a time, each part drawn down to the
+// rows an earlier row samples, the rows below left clear.
+int PrimaRigaRiflessoIntera(ContestoRendering& c, const LayerTesto& layer, int rh, int inVista) {
+    if (c.ChiaveRigaRiflesso != layer.Chiave()) {
+        constexpr int Passo = 2 * LayerTesto::LarghezzaIntera;
+        const int H = layer.Altezza();
+        int prima = inVista;
+        for (int x = 0; x < layer.Larghezza(); x += Passo) {
+            // Squeezed row j reads the rows about (j + 0.5) x H / rh: a few more for the filter.
+            const int righe = prima == 99999 ? H : std::min<qint64>(H, static_cast<qint64>(prima + 1) * H / rh + 8);
+            const QImage cima = layer.Cima(x, x + Passo, righe);
+            if (cima.isNull()) continue;
+            QImage parte(cima.width(), H, QImage::Format_ARGB32_Premultiplied);
+            parte.fill(0);
+            for (int y = 0; y < cima.height(); ++y)
+                std::memcpy(parte.scanLine(y), cima.constScanLine(y), static_cast<size_t>(cima.bytesPerLine()));
+            prima = std::min(prima, PrimaRigaVisibile(parte, rh, prima));
+        }
+        c.ChiaveRigaRiflesso = layer.Chiave();
+        c.RigaRiflesso = prima;
+    }
+    return c.RigaRiflesso;
+}
 
 // Text object k (0-based) opened to the width factor f about the centre, with its reflection.
 void DisegnaOggetto(ContestoRendering& c, int k, float f) {
@@ -23,13 +74,15 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
     const int y = H / 2 - geo.Altezza;
     const int w = TroncaIntero(larghezza);
     // Opened and reflected whole; of a very wide layer only the columns that land in the
-    // frame, with two more on each side for the sampling of their edges.
+    // frame, with more on each side for the sampling of their edges: drawn n times narrower,
+    // a frame's pixel reads about n columns on each side of its own.
     QRect colonne = oggetto.Rettangolo();
     if (oggetto.Parziale()) {
         if (w <= 0) return;
         const double scala = static_cast<double>(geo.Larghezza) / larghezza;
-        const int c0 = static_cast<int>(std::floor((std::max(x, 0) - x) * scala)) - 2;
-        const int c1 = static_cast<int>(std::ceil((std::min<double>(W, x + larghezza) - x) * scala)) + 2;
+        const int margine = 2 + 2 * static_cast<int>(std::ceil(scala));
+        const int c0 = static_cast<int>(std::floor((std::max(x, 0) - x) * scala)) - margine;
+        const int c1 = static_cast<int>(std::ceil((std::min<double>(W, x + larghezza) - x) * scala)) + margine;
         colonne = QRect(c0, 0, c1 - c0, geo.Altezza).intersected(oggetto.Rettangolo());
         if (colonne.isEmpty()) return;
     }
@@ -48,7 +101,9 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
         }
     }
     const int rh = geo.Altezza / 2;
-    const Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa);
+    Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa);
+    // The columns in view may miss the line's tallest letters: placed as the whole line is.
+    if (oggetto.Parziale()) riflesso.PrimaRigaVisibile = PrimaRigaRiflessoIntera(c, oggetto, rh, riflesso.PrimaRigaVisibile);
     // Nothing visible in it: it would land far above the frame.
     if (riflesso.PrimaRigaVisibile == 99999 || larghezza <= 0.0f) {
         ScriviRiflesso(c, riflesso.Immagine);

@@ -18,8 +18,8 @@ namespace {
 constexpr int ColonneBlocco = 256;
 // Blocks kept for the next frames: three canvas widths and more.
 constexpr size_t BlocchiTenuti = 28;
-// Blocks drawn at once, so a whole picture drawn for its file or a test never takes twice its
-// memory.
+// Blocks drawn at once: one call of the drawing for a run of them, and a part asked for whole
+// takes its own size and at most one run besides.
 constexpr int BlocchiPerDisegno = 16;
 
 std::atomic<qint64> ultimaChiave{0};
@@ -38,6 +38,30 @@ struct LayerTesto::Blocchi {
     // lower. Kept while the picture lives: a line drawn small over many frames is drawn at its
     // own size once.
     mutable std::map<int, std::map<int, QImage>> ridotti;
+
+    // Blocks k0 .. k1 that presente(k) does not find are drawn, runs of them at a time, and
+    // each handed to usa(k, block); false when the drawing failed.
+    template <class Presente, class Usa>
+    bool DisegnaMancanti(int k0, int k1, Presente presente, Usa usa) const {
+        const QRect tutto(QPoint(0, 0), dimensione);
+        for (int k = k0; k <= k1;) {
+            if (presente(k)) {
+                ++k;
+                continue;
+            }
+            int fine = k;
+            while (fine < k1 && fine - k + 1 < BlocchiPerDisegno && !presente(fine + 1)) ++fine;
+            const QRect colonne = QRect(k * ColonneBlocco, 0, (fine - k + 1) * ColonneBlocco, dimensione.height()).intersected(tutto);
+            const QImage disegno = disegna(colonne);
+            if (disegno.size() != colonne.size() || disegno.format() != QImage::Format_ARGB32_Premultiplied) return false;
+            for (int j = k; j <= fine; ++j) {
+                const int x = (j - k) * ColonneBlocco;
+                usa(j, disegno.copy(x, 0, std::min(ColonneBlocco, colonne.width() - x), colonne.height()));
+            }
+            k = fine + 1;
+        }
+        return true;
+    }
 };
 
 LayerTesto LayerTesto::SuRichiesta(QSize dimensione, Disegnatore disegna) {
@@ -90,29 +114,28 @@ QImage LayerTesto::Parte(const QRect& richiesta) const {
     };
 
     std::lock_guard<std::mutex> blocco(b.mutex);
-    for (int k = k0; k <= k1;) {
-        if (const auto t = b.tenuti.find(k); t != b.tenuti.end()) {
-            copia(t->second, k++);
-            continue;
-        }
-        // The run of blocks still to draw from here, drawn at once.
-        int fine = k;
-        while (fine < k1 && fine - k + 1 < BlocchiPerDisegno && !b.tenuti.count(fine + 1)) ++fine;
-        const QRect colonne = QRect(k * ColonneBlocco, 0, (fine - k + 1) * ColonneBlocco, H).intersected(Rettangolo());
-        const QImage disegno = b.disegna(colonne);
-        if (disegno.size() != colonne.size() || disegno.format() != QImage::Format_ARGB32_Premultiplied) return {};
-        for (int j = k; j <= fine; ++j) {
-            const int x = (j - k) * ColonneBlocco;
-            const QImage pezzo = disegno.copy(x, 0, std::min(ColonneBlocco, colonne.width() - x), H);
-            copia(pezzo, j);
-            if (tiene) b.tenuti[j] = pezzo;
-        }
-        k = fine + 1;
-    }
+    for (int k = k0; k <= k1; ++k)
+        if (const auto t = b.tenuti.find(k); t != b.tenuti.end()) copia(t->second, k);
+    const bool disegnati = b.DisegnaMancanti(k0, k1, [&](int k) { return b.tenuti.count(k) > 0; },
+                                             [&](int k, const QImage& pezzo) {
+                                                 copia(pezzo, k);
+                                                 if (tiene) b.tenuti[k] = pezzo;
+                                             });
+    if (!disegnati) return {};
     if (tiene && b.tenuti.size() > BlocchiTenuti)
         for (auto i = b.tenuti.begin(); i != b.tenuti.end();)
             i = i->first >= k0 && i->first <= k1 ? std::next(i) : b.tenuti.erase(i);
     return uscita;
+}
+
+QImage LayerTesto::Cima(int x0, int x1, int righe) const {
+    const QRect parte = QRect(x0, 0, x1 - x0, righe).intersected(Rettangolo());
+    if (parte.isEmpty()) return {};
+    if (!blocchi_) return immagine_.copy(parte);
+    std::lock_guard<std::mutex> blocco(blocchi_->mutex);
+    QImage disegno = blocchi_->disegna(parte);
+    if (disegno.size() != parte.size() || disegno.format() != QImage::Format_ARGB32_Premultiplied) return {};
+    return disegno;
 }
 
 QImage LayerTesto::Ridotta(const QRect& richiesta, int livello, QRect* colonne) const {
@@ -126,24 +149,12 @@ QImage LayerTesto::Ridotta(const QRect& richiesta, int livello, QRect* colonne) 
     {
         std::lock_guard<std::mutex> blocco(b.mutex);
         auto& primo = b.ridotti[1];
-        for (int k = k0; k <= k1;) {
-            if (primo.count(k)) {
-                ++k;
-                continue;
-            }
-            int fine = k;
-            while (fine < k1 && fine - k + 1 < BlocchiPerDisegno && !primo.count(fine + 1)) ++fine;
-            const QRect r = QRect(k * ColonneBlocco, 0, (fine - k + 1) * ColonneBlocco, b.dimensione.height()).intersected(Rettangolo());
-            const QImage disegno = b.disegna(r);
-            if (disegno.size() != r.size() || disegno.format() != QImage::Format_ARGB32_Premultiplied) return {};
-            for (int j = k; j <= fine; ++j) {
-                const int x = (j - k) * ColonneBlocco;
-                const QImage pezzo = disegno.copy(x, 0, std::min(ColonneBlocco, r.width() - x), r.height());
-                primo[j] = pezzo.scaled((pezzo.width() + 1) / 2, (pezzo.height() + 1) / 2, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
-            }
-            k = fine + 1;
-        }
+        const bool disegnati = b.DisegnaMancanti(k0, k1, [&](int k) { return primo.count(k) > 0; },
+                                                 [&](int k, const QImage& pezzo) {
+                                                     primo[k] = pezzo.scaled((pezzo.width() + 1) / 2, (pezzo.height() + 1) / 2,
+                                                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                                                 });
+        if (!disegnati) return {};
         // Each further level from the one before.
         for (int l = 2; l <= livello; ++l) {
             auto& sopra = b.ridotti[l - 1];

@@ -16,7 +16,8 @@ class LayerTesto {
 public:
     // Pictures up to this width are made whole.
     static constexpr int LarghezzaIntera = 8192;
-    // Draws the columns of colonne (as tall as the picture): premultiplied ARGB of that size.
+    // Draws the columns of colonne from the picture's top row to colonne's bottom (as tall as
+    // the picture, or its top rows alone for Cima): premultiplied ARGB of that size.
     using Disegnatore = std::function<QImage(const QRect& colonne)>;
 
     LayerTesto() = default;
@@ -42,6 +43,8 @@ public:
     // Draws beforehand the pixels of parte, so that the Parte calls of a frame's threads find
     // them drawn.
     void Prepara(const QRect& parte) const;
+    // The top righe rows of columns [x0, x1), drawn apart: nothing of them is kept for the frames.
+    QImage Cima(int x0, int x1, int righe) const;
     // Reduced copies of a partial picture, each level half the size of the one before.
     static constexpr int LivelloMassimo = 6;
     // The columns that cover parte, as tall as the picture, 2^livello times smaller (null for

@@ -8,6 +8,7 @@
 #include "render/Bande.h"
 #include "render/CampoDistanza.h"
 #include "render/ContestoRendering.h"
+#include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
 #include "render/LimiteRighe.h"
 #include "render/NomiRendering.h"
@@ -462,8 +463,8 @@ bool DisegnaSotto(QPainter& p, const StileRiga& s, const CampoRiga& campo, const
                   int x0, int x1) {
     if (s.logoRiga && !s.logo.isNull()) {
         if (s.intro6) {
-            DisegnaConMatrice(p, s.postoLogo.translated(0, 2), s.logo, s.logo.rect(), MatriceColore::Colori(1.0f, 1.0f, 0.6f));
-            DisegnaConMatrice(p, s.postoLogo, s.logo, s.logo.rect(), MatriceColore::Colori(0.05f, 0.0f, 0.6f));
+            DisegnaVisibile(p, s.postoLogo.translated(0, 2), s.logo, false, false, MatriceColore::Colori(1.0f, 1.0f, 0.6f));
+            DisegnaVisibile(p, s.postoLogo, s.logo, false, false, MatriceColore::Colori(0.05f, 0.0f, 0.6f));
         } else {
             p.drawImage(s.postoLogo, s.logo);
         }
@@ -489,10 +490,16 @@ void DisegnaSopra(QPainter& p, const StileRiga& s, const std::vector<QPainterPat
     if (s.riempi) RiempiAPezzi(p, pezzi, s.riempimento);
 }
 
-// Columns colonne of the styled layer of a partial line; in intro 6 with its outline, the
-// glint of the frame (its row across the layer) composed as the whole layer's is.
+// What intro 6's layer with its outline is composed from at every frame: what lies under the
+// grey stroke, where the stroke covers, and the fill over it.
+struct PartiLucido {
+    QImage sotto, maschera, sopra;
+};
+
+// Columns colonne of the styled layer (all of them for a whole layer). In intro 6 with its
+// outline the layer depends on the frame's glint: a null picture, and parti to compose it from.
 QImage DisegnaOggetto(const StileRiga& s, const CampoRiga& campo, const std::vector<QPainterPath>& pezzi,
-                      const QRect& colonne, const QImage& rigaLucido) {
+                      const QRect& colonne, PartiLucido& parti) {
     QImage layer = NuovoLayer({0, 0, colonne.width(), colonne.height()});
     if (layer.isNull()) return layer;
     QPainter p;
@@ -504,14 +511,15 @@ QImage DisegnaOggetto(const StileRiga& s, const CampoRiga& campo, const std::vec
     }
     ContornoBianco(p, pezzi, s.penna1);
     p.end();
-    QImage sopra;
+    parti.sotto = layer;
+    parti.maschera = MascheraMetallo(pezzi, layer.size(), colonne.x());
     if (s.riempi) {
-        sopra = NuovoLayer({0, 0, layer.width(), layer.height()});
+        parti.sopra = NuovoLayer({0, 0, layer.width(), layer.height()});
         QPainter g;
-        ApriSuColonne(g, sopra, colonne.x());
+        ApriSuColonne(g, parti.sopra, colonne.x());
         RiempiAPezzi(g, pezzi, s.riempimento);
     }
-    return ComponiLucido(layer, MascheraMetallo(pezzi, layer.size(), colonne.x()), sopra, QBrush(), rigaLucido, colonne.x());
+    return {};
 }
 
 void CreaOmbra(const StileRiga& s, const CampoRiga& campo, QImage& layer) {
@@ -521,29 +529,13 @@ void CreaOmbra(const StileRiga& s, const CampoRiga& campo, QImage& layer) {
 }
 
 void CreaOggetto(const StileRiga& s, ContestoRendering& c, VoceCacheTesto& voce, const CampoRiga& campo, QImage& layer) {
-    voce.SottoLucido = voce.MascheraLucido = voce.SopraLucido = QImage();
-    layer = NuovoLayer({0, 0, s.dimensione.width(), s.dimensione.height()});
-    if (layer.isNull()) return;
-    QPainter p(&layer);
-    ImpostaModiGrafica(p);
-    const std::vector<QPainterPath> pezzi = PezziSeparati(s.percorso, PortataPenne(s));
-    if (DisegnaSotto(p, s, campo, pezzi, 0, layer.width())) return;
-    if (s.outline1 && s.intro6) {
-        // Only the glint changes from frame to frame: the parts around it are kept.
-        ContornoBianco(p, pezzi, s.penna1);
-        p.end();
-        voce.SottoLucido = layer;
-        voce.MascheraLucido = MascheraMetallo(pezzi, layer.size());
-        if (s.riempi) {
-            voce.SopraLucido = NuovoLayer({0, 0, layer.width(), layer.height()});
-            QPainter sopra(&voce.SopraLucido);
-            ImpostaModiGrafica(sopra);
-            RiempiAPezzi(sopra, pezzi, s.riempimento);
-        }
-        layer = ComponiLucido(voce, c);
-        return;
-    }
-    DisegnaSopra(p, s, pezzi);
+    PartiLucido parti;
+    layer = DisegnaOggetto(s, campo, PezziSeparati(s.percorso, PortataPenne(s)), QRect(QPoint(0, 0), s.dimensione), parti);
+    // Only the glint changes from frame to frame: the parts around it are kept.
+    voce.SottoLucido = parti.sotto;
+    voce.MascheraLucido = parti.maschera;
+    voce.SopraLucido = parti.sopra;
+    if (!parti.sotto.isNull()) layer = ComponiLucido(voce, c);
 }
 
 }  // namespace
@@ -569,16 +561,16 @@ struct RigaParziale {
 namespace {
 
 // The rasterizer's coverage at a picture's edge is not quite what it is inside: a block is
-// drawn with a margin of columns on each side, cut off after, so each column it keeps is drawn
-// as the whole picture draws it.
+// drawn with a margin of columns on each side (and of rows below, when only its top rows are
+// asked for), cut off after, so each pixel it keeps is drawn as the whole picture draws it.
 constexpr int MargineBlocco = 16;
 
 template <class Disegna>
 LayerTesto LayerParziale(const std::shared_ptr<RigaParziale>& riga, Disegna disegna) {
     return LayerTesto::SuRichiesta(riga->stile.dimensione, [riga, disegna](const QRect& colonne) {
         riga->Prepara();
-        const QRect largo =
-            colonne.adjusted(-MargineBlocco, 0, MargineBlocco, 0).intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
+        const QRect largo = colonne.adjusted(-MargineBlocco, 0, MargineBlocco, MargineBlocco)
+                                .intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
         return disegna(*riga, largo).copy(colonne.translated(-largo.x(), 0));
     });
 }
@@ -587,15 +579,40 @@ LayerTesto OmbraParziale(const std::shared_ptr<RigaParziale>& riga) {
     return LayerParziale(riga, [](const RigaParziale& r, const QRect& colonne) {
         const std::vector<QPainterPath> pezzi =
             r.pezziOmbra ? r.pezziOmbra->Tra(colonne.left(), colonne.right() + 1, 2) : std::vector<QPainterPath>();
-        return DisegnaOmbra(r.stile, r.campo, pezzi, colonne);
+        // The shadow's stack is written for whole columns, its top rows cut from them.
+        return DisegnaOmbra(r.stile, r.campo, pezzi, QRect(colonne.x(), 0, colonne.width(), r.stile.dimensione.height()));
     });
 }
 
 LayerTesto OggettoParziale(const std::shared_ptr<RigaParziale>& riga, const QImage& rigaLucido) {
     return LayerParziale(riga, [rigaLucido](const RigaParziale& r, const QRect& colonne) {
         const std::vector<QPainterPath> pezzi = r.pezziOggetto->Tra(colonne.left(), colonne.right() + 1, PortataPenne(r.stile));
-        return DisegnaOggetto(r.stile, r.campo, pezzi, colonne, rigaLucido);
+        PartiLucido parti;
+        const QImage layer = DisegnaOggetto(r.stile, r.campo, pezzi, colonne, parti);
+        // The glint of the frame is its row across the whole layer, composed as the whole layer's is.
+        if (parti.sotto.isNull()) return layer;
+        return ComponiLucido(parti.sotto, parti.maschera, parti.sopra, QBrush(), rigaLucido, colonne.x());
     });
+}
+
+// The logo of the "#LOGO" lines and the size they show it at (scala percent of its own). A
+// logo that fits in the frame is its own picture, drawn as ever; a larger one, a camera photo,
+// comes decoded and scaled once to the size shown, no larger than the frame, and is drawn at
+// its pixel size.
+QSize LogoDelleRighe(ContestoRendering& c, int scala, bool usato, QImage& logo) {
+    const QString& percorso = c.Imp().Logo;
+    logo = QImage();
+    if (percorso.isEmpty()) return {0, 0};
+    const QSize frame(ImpostazioniGlobali.LarghezzaFrame, ImpostazioniGlobali.AltezzaFrame);
+    QSize mostrata(0, 0);
+    logo = c.Immagini.CaricaEntro(
+        percorso,
+        [&](QSize propria) {
+            mostrata = DimensioneLogoRiga(propria, scala, frame);
+            return propria.width() <= frame.width() && propria.height() <= frame.height() ? propria : mostrata;
+        },
+        frame, usato ? Assenza::Segnalata : Assenza::Taciuta);
+    return logo.isNull() ? QSize(0, 0) : mostrata;
 }
 
 // Geometry and outline of a line, kept while its text, font, margins and logo stay.
@@ -620,14 +637,14 @@ void AggiornaForma(const Ingressi& in, VoceCacheTesto& voce, int n) {
 }
 
 // Whether a line's layers are partial: when very wide.
-bool Parziale(const Ingressi&, const VoceCacheTesto& voce) {
+bool Parziale(const VoceCacheTesto& voce) {
     return voce.Geometria.width() > LayerTesto::LarghezzaIntera;
 }
 
 QByteArray ChiaveOmbra(const Ingressi& in, const VoceCacheTesto& voce) {
     const ImpostazioniProgetto& imp = in.imp;
     Chiave k;
-    k << voce.ChiaveForma << Parziale(in, voce) << imp.FontShadowCheck;
+    k << voce.ChiaveForma << Parziale(voce) << imp.FontShadowCheck;
     if (imp.FontShadowCheck)
         k << imp.FontShadowOffsetX << imp.FontShadowOffsetY << imp.FontShadowSize << in.c.PennaOmbra.color();
     return k.Dati();
@@ -638,7 +655,7 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
     const ImpostazioniProgetto& imp = in.imp;
     const ContestoRendering& c = in.c;
     Chiave k;
-    k << voce.ChiaveForma << Parziale(in, voce) << (in.intro == 6) << imp.FontGlowCheck;
+    k << voce.ChiaveForma << Parziale(voce) << (in.intro == 6) << imp.FontGlowCheck;
     if (RigaLogo(c.RigheTesto[n])) k << in.logo.cacheKey();
     if (imp.FontGlowCheck) {
         k << imp.FontGlowSize << c.PennaGlow.color() << c.PennelloGlowInterno.color();
@@ -664,13 +681,9 @@ void CreaOggettiTesto(ContestoRendering& c) {
     in.descrizioneFont = in.font.toString();
     // A logo that is gone is told only when a line stands for it.
     const bool usato = std::any_of(c.RigheTesto.begin(), c.RigheTesto.end(), RigaLogo);
-    in.logo = imp.Logo.isEmpty() ? QImage() : c.Immagini.Carica(imp.Logo, usato ? Assenza::Segnalata : Assenza::Taciuta);
-    in.lw = DimensionePropria(in.logo).width();
-    in.lh = DimensionePropria(in.logo).height();
-    if (in.intro == 6) {
-        in.lw = in.lw * imp.Intro6LogoScala / 100;
-        in.lh = in.lh * imp.Intro6LogoScala / 100;
-    }
+    const QSize mostrata = LogoDelleRighe(c, in.intro == 6 ? imp.Intro6LogoScala : 100, usato, in.logo);
+    in.lw = mostrata.width();
+    in.lh = mostrata.height();
     const QSize margini = MarginiLayer(imp);
     in.mx = margini.width();
     in.my = margini.height();
@@ -695,7 +708,7 @@ void CreaOggettiTesto(ContestoRendering& c) {
         const float limite = std::max(imp.FontGlowCheck ? imp.FontGlowSize : 0, imp.FontShadowCheck ? (3 * imp.FontShadowSize) / 2 : 0) * 0.5f + 1.0f;
         const QByteArray ombra = ChiaveOmbra(in, voce);
         const QByteArray oggetto = ChiaveOggetto(in, voce, n);
-        if (Parziale(in, voce)) {
+        if (Parziale(voce)) {
             // Nothing is drawn here: each frame draws what it shows. Too wide to write whole,
             // its files go: an older one would show another text.
             if (ombra == voce.ChiaveOmbra && oggetto == voce.ChiaveOggetto) continue;

@@ -4,6 +4,8 @@
 
 #include <QLinearGradient>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -337,6 +339,156 @@ TEST(Grafica, ConvertiFormatoLasciaIlRestoAQt) {
     // Another premultiplied layout is made straight the same way.
     EXPECT_EQ(ConvertiFormato(pm.convertToFormat(QImage::Format_RGBA8888_Premultiplied), QImage::Format_ARGB32).pixel(3, 1),
               qRgba(40, 80, 120, 128));
+}
+
+
+// The high-quality scale as it was first written, in plain integers: the source scaled across
+// whole into a picture as wide as the result and as tall as the source, then down.
+namespace riferimento {
+
+double Cubica(double x) {
+    x = std::fabs(x);
+    if (x < 1.0) return (1.5 * x - 2.5) * x * x + 1.0;
+    if (x < 2.0) return ((-0.5 * x + 2.5) * x - 4.0) * x + 2.0;
+    return 0.0;
+}
+
+// Per output pixel: its first source pixel and the weights from there, in 1/16384.
+std::vector<std::pair<int, std::vector<int>>> Pesi(int sorgente, int destinazione) {
+    std::vector<std::pair<int, std::vector<int>>> pesi;
+    const double scala = static_cast<double>(sorgente) / destinazione, allarga = std::max(1.0, scala);
+    for (int i = 0; i < destinazione; ++i) {
+        const double centro = (i + 0.5) * scala - 0.5;
+        const int primo = static_cast<int>(std::floor(centro - 2.0 * allarga)) + 1;
+        const int ultimo = static_cast<int>(std::floor(centro + 2.0 * allarga));
+        double somma = 0.0;
+        for (int s = primo; s <= ultimo; ++s) somma += Cubica((s - centro) / allarga);
+        // Taps beyond the picture count for its border pixel.
+        const int a = std::max(primo, 0), b = std::min(ultimo, sorgente - 1);
+        std::vector<double> raccolti(static_cast<size_t>(b - a + 1), 0.0);
+        for (int s = primo; s <= ultimo; ++s) raccolti[static_cast<size_t>(std::clamp(s, a, b) - a)] += Cubica((s - centro) / allarga);
+        std::vector<int> v;
+        int totale = 0;
+        for (double r : raccolti) {
+            v.push_back(static_cast<int>(std::lround(r / somma * 16384)));
+            totale += v.back();
+        }
+        *std::max_element(v.begin(), v.end()) += 16384 - totale;
+        pesi.emplace_back(a, v);
+    }
+    return pesi;
+}
+
+int Taglia(long long v) { return static_cast<int>(std::clamp((v + 8192) >> 14, 0LL, 255LL)); }
+
+QImage Scala(const QImage& sorgente, QSize d) {
+    const QImage src = sorgente.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto px = Pesi(src.width(), d.width()), py = Pesi(src.height(), d.height());
+    std::vector<int> mezzo(static_cast<size_t>(d.width()) * src.height() * 4);
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < d.width(); ++x)
+            for (int c = 0; c < 4; ++c) {
+                long long s = 0;
+                for (size_t k = 0; k < px[x].second.size(); ++k)
+                    s += src.constScanLine(y)[4 * (px[x].first + static_cast<int>(k)) + c] * px[x].second[k];
+                mezzo[(static_cast<size_t>(y) * d.width() + x) * 4 + c] = Taglia(s);
+            }
+    QImage fine(d, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < d.height(); ++y)
+        for (int x = 0; x < d.width(); ++x) {
+            int v[4];
+            for (int c = 0; c < 4; ++c) {
+                long long s = 0;
+                for (size_t k = 0; k < py[y].second.size(); ++k)
+                    s += mezzo[(static_cast<size_t>(py[y].first + static_cast<int>(k)) * d.width() + x) * 4 + c] * py[y].second[k];
+                v[c] = Taglia(s);
+            }
+            // Colours no higher than alpha (the high byte of a little-endian pixel).
+            uchar* o = fine.scanLine(y) + 4 * x;
+            for (int c = 0; c < 4; ++c) o[c] = static_cast<uchar>(c == 3 ? v[3] : std::min(v[c], v[3]));
+        }
+    return fine;
+}
+
+}  // namespace riferimento
+
+int DifferenzaMassima(const QImage& a, const QImage& b) {
+    int massimo = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int i = 0; i < a.width() * 4; ++i) massimo = std::max(massimo, std::abs(a.constScanLine(y)[i] - b.constScanLine(y)[i]));
+    return massimo;
+}
+
+// A picture of sane shape gets the very bytes of the scale as first written, in every direction
+// and ratio, with every instruction set; a narrow, tall one is scaled down first, the very bytes
+// when it is one pixel wide (its sideways pass is a copy) and within a rounding step otherwise.
+TEST(Grafica, ScalaAltaQualitaComeLaPrimaScrittura) {
+    struct Caso {
+        QSize da, a;
+        // The largest difference allowed from the first scale, per channel: down first, the
+        // rounding and the clamps between the passes fall elsewhere.
+        int scarto;
+    };
+    const Caso casi[] = {
+        {{320, 180}, {192, 108}, 0},   {{192, 108}, {320, 180}, 0}, {{400, 100}, {160, 90}, 0},
+        {{90, 160}, {192, 108}, 0},    {{120, 400}, {192, 108}, 0}, {{61, 47}, {200, 33}, 0},
+        {{200, 33}, {61, 47}, 0},      {{40, 900}, {40, 30}, 0},    {{3000, 2}, {192, 108}, 0},
+        {{1, 1}, {17, 9}, 0},          {{1, 3000}, {192, 108}, 0},  {{1, 5}, {192, 108}, 0},
+        {{2, 3000}, {192, 108}, 8},    {{7, 2500}, {160, 90}, 8},   {{30, 4000}, {192, 108}, 8},
+        {{5, 900}, {40, 30}, 8},
+    };
+    for (const Caso& caso : casi) {
+        const QImage sorgente = Campione(caso.da);
+        const QImage atteso = riferimento::Scala(sorgente, caso.a);
+        for (const bool soloSse2 : {false, true}) {
+            ScalaSoloSse2(soloSse2);
+            const QImage s = ScalaAltaQualita(sorgente, caso.a);
+            ScalaSoloSse2(false);
+            ASSERT_EQ(s.size(), caso.a);
+            EXPECT_LE(DifferenzaMassima(s, atteso), caso.scarto)
+                << caso.da.width() << "x" << caso.da.height() << " -> " << caso.a.width() << "x" << caso.a.height()
+                << (soloSse2 ? " SSE2" : "");
+        }
+    }
+}
+
+// A picture one pixel across and half a million or a million long, as a frame's background:
+// the work is a few passes over what is read and written, the memory a small part of it,
+// however the picture lies. (Scaled across first, a million rows as wide as the frame took
+// gigabytes and billions of steps.)
+TEST(Grafica, ScalaAltaQualitaLimitataDaiPixelLettiEScritti) {
+    const QSize frame(1920, 1080);
+    for (const QSize da : {QSize(1, 500000), QSize(500000, 1), QSize(1, 1000000), QSize(1000000, 1)}) {
+        QImage sorgente(da, QImage::Format_ARGB32_Premultiplied);
+        sorgente.fill(qRgba(10, 20, 30, 255));
+        LavoroScala lavoro;
+        const QImage s = ScalaAltaQualita(sorgente, frame, &lavoro);
+        ASSERT_EQ(s.size(), frame);
+        EXPECT_EQ(s.pixel(960, 540), qRgba(10, 20, 30, 255));
+        const std::int64_t pixel = static_cast<std::int64_t>(da.width()) * da.height() + frame.width() * frame.height();
+        EXPECT_LE(lavoro.Passi, 8 * pixel) << da.width() << "x" << da.height();
+        EXPECT_LE(lavoro.Byte, 16 * pixel) << da.width() << "x" << da.height();
+        EXPECT_GT(lavoro.Passi, 0);
+    }
+}
+
+// Nothing the scale used stays held once its result is gone: a second frame's background
+// finds all the memory the first one had. (The weights of a picture 20000 rows tall take some
+// hundred kilobytes, the rows between the passes of a photo as many.)
+TEST(Grafica, ScalaAltaQualitaNonTieneNulla) {
+    const auto inUso = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
+    };
+    const QImage sottile = Campione({3, 20000}), foto = Campione({4000, 3000});
+    ScalaAltaQualita(Campione({64, 36}), QSize(32, 18));  // whatever is set up once
+    for (const QSize a : {QSize(1920, 1080), QSize(1280, 720)}) {
+        const std::int64_t prima = inUso();
+        ScalaAltaQualita(sottile, a);
+        ScalaAltaQualita(foto, a);
+        const std::int64_t dopo = inUso();
+        EXPECT_LT(dopo - prima, 32 * 1024) << a.width() << "x" << a.height();
+    }
 }
 
 }  // namespace

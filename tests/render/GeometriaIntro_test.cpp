@@ -115,6 +115,20 @@ TEST(MisuraInchiostro, FindsTheInkUnderEachChainAndItsBottomAtTheDrawnScale) {
     EXPECT_FALSE(PrimaRigaInchiostro(logo, QSize(400, 200), 10, 10));
 }
 
+// A photo has no alpha: ink everywhere, found without a copy, as its copy with alpha finds it.
+TEST(MisuraInchiostro, AnOpaquePictureHasInkFromItsFirstRowToItsLast) {
+    QImage foto(300, 151, QImage::Format_RGB32);
+    foto.fill(qRgb(10, 20, 30));
+    const QImage conAlfa = foto.convertToFormat(QImage::Format_ARGB32);
+    for (const QImage* img : std::initializer_list<const QImage*>{&foto, &conAlfa}) {
+        const InchiostroLogo i = MisuraInchiostro(*img, 70, QSize(20, 40));
+        EXPECT_EQ(i.SottoCatenaSinistra, 0);
+        EXPECT_EQ(i.SottoCatenaDestra, 0);
+        EXPECT_EQ(i.Fondo, 151 * 70 / 100);
+    }
+    EXPECT_FALSE(PrimaRigaInchiostro(foto, QSize(300, 151), 300, 320));
+}
+
 TEST(LayoutIntro2, ChainsHangFromTheInkAndTheShadowLiesUnderIt) {
     // 400 x 200 at 100 %: x0 760, y0 440; ink from row 60 under both chains, down to row 140.
     const QImage logo = LogoConMargini();

@@ -81,4 +81,25 @@ TEST(Intro9, EmptyLinesDrawNothing) {
     EXPECT_GT(ColonneInchiostro(b.Frame(150, true)), 40);
 }
 
+
+// A line too long to be made whole is drawn a part at a time, where the frame shows it: its
+// reflection stands where the whole layer's does, also when the line's tallest letters are far
+// off screen, in every frame of its opening and after (it never jumps as the line opens).
+TEST(Intro9, AVeryLongLineReflectsAsItsWholeLayer) {
+    BancoIntro b(9);
+    b.imp.Testo1 = QStringLiteral("\u00C9|") + QStringLiteral("xo").repeated(400);
+    b.Frame(10, true);
+    const LayerTesto parziale = b.contesto.LayerOggetto[0];
+    ASSERT_TRUE(parziale.Parziale());
+    const LayerTesto intera(parziale.Immagine());
+    for (const float t : {11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 17.0f, 50.0f}) {
+        const QImage aParti = b.Frame(t, true);
+        // The same frame from the whole layer, which the next render keeps: its inputs are the same.
+        b.contesto.LayerOggetto[0] = intera;
+        const QImage tutta = b.Frame(t, true);
+        b.contesto.LayerOggetto[0] = parziale;
+        EXPECT_EQ(PixelDiversi(aParti, tutta, aParti.rect()), 0) << "frame " << t;
+    }
+}
+
 }  // namespace

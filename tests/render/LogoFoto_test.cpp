@@ -1,0 +1,326 @@
+// A camera photo as the logo: made on the spot (none is kept), cut into intro 4's tiles as
+// small as the sea shows them, each tile its own part of the photo, cut once per logo, the same
+// frames on every processor; drawn by intros 2, 3 and 5 and reflected by intro 5 only where
+// it reaches the frame, as the whole would be.
+#include "AiutoIntro.h"
+#include "common/BombeImmagini.h"
+
+#include "render/DisegnoIntro.h"
+#include "render/GeometriaIntro.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+QString Tessera(int riga, int colonna) {
+    return CartellaLavoro + QStringLiteral("/sudd_%1_%2.png").arg(riga, 2, 10, QLatin1Char('0')).arg(colonna, 2, 10, QLatin1Char('0'));
+}
+
+// Forty stripes across, red and blue in turn, green down the picture: every tile of a 20 x 10
+// cut holds a red half and a blue half, whatever the picture's size.
+void RigaStrisce(int w, int h, int y, uchar* rgb) {
+    for (int x = 0; x < w; ++x) {
+        const bool rossa = (x * 40 / w) % 2 == 0;
+        rgb[size_t(x) * 3] = rossa ? 230 : 20;
+        rgb[size_t(x) * 3 + 1] = uchar(y * 200 / h);
+        rgb[size_t(x) * 3 + 2] = rossa ? 20 : 230;
+    }
+}
+
+bool FotoAStrisce(const QString& file, int w, int h) {
+    return bombe::ScriviJpegDaRighe(file, w, h, 3, JCS_RGB, 95, [w, h](int y, uchar* riga) { RigaStrisce(w, h, y, riga); });
+}
+
+QImage StrisceComePng(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) RigaStrisce(w, h, y, img.scanLine(y));
+    return img;
+}
+
+QByteArray Impronta(const QImage& immagine) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int y = 0; y < immagine.height(); ++y)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(immagine.constScanLine(y)), immagine.bytesPerLine()));
+    return h.result().toHex().left(12);
+}
+
+// A photo of 4000 x 2000 is shown, with the default camera, at under a quarter of its size.
+struct BancoFoto : BancoIntro {
+    QString foto = casa.Sotto(QStringLiteral("foto.jpg"));
+    BancoFoto() : BancoIntro(4) {
+        EXPECT_TRUE(FotoAStrisce(foto, 4000, 2000));
+        imp.Intro4LogoDaUtilizzare = foto;
+        imp.SfondoColori = {0x000000, 0x000000};
+    }
+};
+
+TEST(LogoFoto, Intro4CutsAPhotoAsSmallAsTheSeaShowsIt) {
+    BancoFoto b;
+    const QImage conFoto = b.Frame(0, false);
+    const QSize tessera = QImage(Tessera(9, 19)).size();
+    const QSize mostrata = TesseraMassima({double(b.imp.Intro4AsseX), double(b.imp.Intro4AsseY), double(b.imp.Intro4AsseZ)},
+                                          b.imp.Intro4Focale, b.imp.Intro4Posizione, b.imp.Intro4Dimensione, b.imp.Intro4Area);
+    // Halved while larger than twice what is shown.
+    EXPECT_LE(tessera.width(), 2 * mostrata.width());
+    EXPECT_GE(tessera.width(), mostrata.width());
+    EXPECT_LT(tessera.width(), 4000 / 20);
+    // The same content as a small picture, cut at its own size: the sea looks the same.
+    const QString piccola = b.casa.Sotto(QStringLiteral("piccola.png"));
+    ASSERT_TRUE(StrisceComePng(20 * tessera.width(), 10 * tessera.height()).save(piccola));
+    b.imp.Intro4LogoDaUtilizzare = piccola;
+    const QImage riferimento = b.Frame(0, false);
+    b.imp.Intro4LogoDaUtilizzare.clear();
+    const QImage senzaLogo = b.Frame(0, false);
+    const int logo = PixelDiversi(riferimento, senzaLogo, riferimento.rect(), 10);
+    ASSERT_GT(logo, 100000);
+    // Only the stripes' edges and the photo's own compression may differ; a tile showing a
+    // quarter of itself at twice the size, or another part of the photo, shows a whole stripe
+    // in place of two.
+    EXPECT_LT(PixelDiversi(conFoto, riferimento, conFoto.rect(), 40), logo / 50);
+    // The camera much nearer: larger tiles, from the photo read again.
+    b.imp.Intro4LogoDaUtilizzare = b.foto;
+    b.imp.Intro4AsseZ = -200;
+    b.Frame(0, false);
+    EXPECT_GT(QImage(Tessera(9, 19)).width(), tessera.width());
+}
+
+// A picture decoded at half its size is drawn at its own size; its tiles are laid on the
+// faces by their pixels, each holding its own part of the picture.
+TEST(LogoFoto, TilesOfAPictureDecodedSmallerHoldTheirOwnPart) {
+    QImage ridotta = StrisceComePng(400, 200).convertToFormat(QImage::Format_RGB32);
+    ridotta.setDevicePixelRatio(0.5);
+    const std::vector<QImage> tessere = TagliaTessere(ridotta, 20, 10);
+    ASSERT_EQ(tessere.size(), 200u);
+    const QImage& t = tessere[3 * 20 + 7];
+    EXPECT_EQ(t.size(), QSize(20, 20));
+    EXPECT_EQ(t.deviceIndependentSize(), QSizeF(20, 20));
+    EXPECT_EQ(t.pixel(2, 2), ridotta.pixel(142, 62));
+    EXPECT_EQ(t.pixel(17, 17), ridotta.pixel(157, 77));
+}
+
+TEST(LogoFoto, Intro4CutsTheTilesAgainOnlyWhenTheLogoChanges) {
+    BancoFoto b;
+    b.Frame(0, false);
+    ASSERT_TRUE(QFile::exists(Tessera(4, 4)));
+    // A mark in place of a tile: a cut would write the tile over it.
+    ASSERT_TRUE(bombe::Scrivi(Tessera(4, 4), "segno"));
+    // Nor does another colour, or a camera a little farther: its tiles are cut as large.
+    b.imp.Intro4Opacita = 40;
+    b.imp.Intro4AsseZ += 5;
+    b.Frame(0, false);
+    b.Frame(0, true);
+    QFile segno(Tessera(4, 4));
+    ASSERT_TRUE(segno.open(QIODevice::ReadOnly));
+    EXPECT_EQ(segno.readAll(), QByteArray("segno"));
+    segno.close();
+    // Another photo under the same name: cut again.
+    ASSERT_TRUE(FotoAStrisce(b.foto, 3000, 2000));
+    QFile(b.foto).setFileTime(QFileInfo(b.foto).lastModified().addSecs(5), QFileDevice::FileModificationTime);
+    b.Frame(0, false);
+    EXPECT_FALSE(QImage(Tessera(4, 4)).isNull());
+}
+
+QByteArray ImpronteFoto(bool soloSse2) {
+    ScalaSoloSse2(soloSse2);
+    BancoFoto b;
+    QList<QByteArray> impronte;
+    impronte << Impronta(b.Frame(0, false));
+    for (float t : {1.0f, 57.0f}) impronte << Impronta(b.Frame(t, true));
+    ScalaSoloSse2(false);
+    return impronte.join(' ');
+}
+
+// Pinned: the tiles come from our own scaler, the same with or without the widest
+// instructions, and the sea draws them at no more than twice their size down, as it draws a
+// small logo's; the second-processor run must give the same.
+TEST(LogoFoto, Intro4WithAPhotoGivesTheSameFramesOnEveryProcessor) {
+    const QByteArray riga = ImpronteFoto(false);
+    if (qEnvironmentVariableIsSet("QUENVOX_SCRIVI_IMPRONTE")) std::printf("IMPRONTA \"%s\"\n", riga.constData());
+    EXPECT_EQ(riga.toStdString(), std::string("57fb1703dba4 7d7c5b268787 e11d9122c48e"));
+    EXPECT_EQ(ImpronteFoto(true), riga);
+}
+
+// A photo larger than the canvas, mirrored, tinted, partly off the canvas: only its part that
+// reaches the canvas is taken, and it lands as the whole picture would.
+TEST(LogoFoto, APhotoLargerThanTheCanvasIsDrawnAsTheWholeWouldBe) {
+    QImage foto(2600, 1500, QImage::Format_ARGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixel(x, y, qRgba((x * 7) & 0xFF, (y * 5) & 0xFF, (x + y) & 0xFF, 128 + (x & 127)));
+    foto = foto.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const MatriceColore tinta = MatriceColore::Colori(1.0f, 0.3f, 1.0f);
+    const QRect rettangoli[] = {
+        {-300, -200, 2600, 1500},   // its own size, cut on every side
+        {2300, -200, -2600, 1500},  // mirrored across
+        {-300, 1300, 2600, -1500},  // mirrored upside down
+        {100, 700, 1300, 900},      // smaller, its bottom off the canvas
+        {1500, 900, -900, -500},    // smaller and mirrored both ways
+        {2000, 0, 600, 300},        // wholly off the canvas
+    };
+    for (const QRect& r : rettangoli) {
+        QImage a(1920, 1080, QImage::Format_ARGB32_Premultiplied), b = a;
+        a.fill(0);
+        b.fill(0);
+        {
+            QPainter g(&a);
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            DisegnaOrientata(g, r, foto, tinta);
+        }
+        {
+            // The whole picture mirrored and tinted, as a small one is drawn.
+            QPainter g(&b);
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            QRect dest = r.normalized();
+            dest.setSize(QSize(std::abs(r.width()), std::abs(r.height())));
+            dest.moveLeft(r.width() < 0 ? r.x() + r.width() : r.x());
+            dest.moveTop(r.height() < 0 ? r.y() + r.height() : r.y());
+            const QImage m = foto.mirrored(r.width() < 0, r.height() < 0);
+            DisegnaConMatrice(g, dest, m, m.rect(), tinta);
+        }
+        EXPECT_EQ(PixelDiversi(a, b, a.rect(), 2), 0) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+    EXPECT_EQ(ParteVisibile(QRectF(-300, -200, 2600, 1500), {2600, 1500}, QRectF(0, 0, 1920, 1080)), QRect(298, 198, 1924, 1084));
+    EXPECT_TRUE(ParteVisibile(QRectF(2000, 0, 600, 300), {2600, 1500}, QRectF(0, 0, 1920, 1080)).isEmpty());
+}
+
+// The part of a reflection is the same part of the whole reflection.
+TEST(LogoFoto, APartOfAReflectionIsThatPartOfTheWhole) {
+    QImage foto(900, 700, QImage::Format_ARGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x) foto.setPixel(x, y, qRgba((x * 3) & 0xFF, y & 0xFF, 77, (x + 2 * y) & 0xFF));
+    const Riflesso tutto = CreaRiflesso(foto, 1200, 350, ModoRiflesso::ScalaRigaIntro5);
+    const QRect finestra(250, 200, 600, 150);
+    const Riflesso parte = CreaRiflesso(foto, 1200, 350, ModoRiflesso::ScalaRigaIntro5, finestra);
+    ASSERT_EQ(parte.Immagine.size(), finestra.size());
+    EXPECT_EQ(PixelDiversi(parte.Immagine, tutto.Immagine.copy(finestra), parte.Immagine.rect(), 0), 0);
+    EXPECT_EQ(qAlpha(parte.Immagine.pixel(0, 149)) , qAlpha(tutto.Immagine.pixel(250, 349)));
+}
+
+// Intro 5 with a photo far larger than the frame: the logo stands on the floor line, its
+// reflection fades under it, and only the reflection's part in the frame is made and written.
+TEST(LogoFoto, Intro5ReflectsAPhotoOnlyWhereTheFrameShowsIt) {
+    BancoIntro b(5);
+    const QString foto = b.casa.Sotto(QStringLiteral("foto.jpg"));
+    ASSERT_TRUE(FotoAStrisce(foto, 4000, 2400));
+    b.imp.Intro5LogoDaUtilizzare = foto;
+    const QImage f = b.Frame(0, false);
+    // Column 1010 shows the photo's column 2050, in a red stripe; row 690 its row 2395.
+    EXPECT_TRUE(Vicino(f.pixel(1010, 690), qRgb(230, 2395 * 200 / 2400, 20), 6));
+    // Under the floor line the red at about half its alpha over the 0x303030 background.
+    const QRgb riflesso = f.pixel(1010, 697);
+    EXPECT_NEAR(qRed(riflesso), 230 * 126 / 255 + 48 * 129 / 255, 6) << qRed(riflesso) << " " << qRed(f.pixel(1010, 690));
+    b.contesto.ScritturaFile.Attendi();
+    EXPECT_EQ(QImage(CartellaLavoro + QStringLiteral("/Flip.png")).size(), QSize(1920, 1080 - 695));
+}
+
+// A photo of more pixels than the frame as the logo of intros 2, 3 and 5, drawn at half its
+// size: the frames of a small picture of the same content drawn at its own size, in the
+// preview and as the logo swings, falls or stands.
+TEST(LogoFoto, IntrosTwoToFiveDrawAPhotoAsASmallPictureOfTheSameContent) {
+    for (int intro : {2, 3, 5}) {
+        BancoIntro b(intro);
+        const QString foto = b.casa.Sotto(QStringLiteral("foto.jpg"));
+        const QString piccola = b.casa.Sotto(QStringLiteral("piccola.png"));
+        ASSERT_TRUE(FotoAStrisce(foto, 2600, 1600));
+        ASSERT_TRUE(StrisceComePng(1300, 800).save(piccola));
+        for (const auto& [t, anima] : {std::pair{0.0f, false}, std::pair{50.0f, true}, std::pair{100.0f, true}}) {
+            b.imp.Intro2LogoDaUtilizzare = b.imp.Intro3LogoDaUtilizzare = b.imp.Intro5LogoDaUtilizzare = piccola;
+            b.imp.Intro2LogoScala = b.imp.Intro3LogoScala = b.imp.Intro5LogoScala = 100;
+            const QImage riferimento = b.Frame(t, anima);
+            b.imp.Intro2LogoDaUtilizzare = b.imp.Intro3LogoDaUtilizzare = b.imp.Intro5LogoDaUtilizzare = foto;
+            b.imp.Intro2LogoScala = b.imp.Intro3LogoScala = b.imp.Intro5LogoScala = 50;
+            const QImage conFoto = b.Frame(t, anima);
+            // The stripes' edges (smoothed another way) and the photo's compression may differ.
+            EXPECT_LT(PixelDiversi(conFoto, riferimento, conFoto.rect(), 40), 1300 * 800 / 20) << intro << " " << t;
+        }
+    }
+}
+
+// A photo of more pixels than the frame in a "#LOGO" line of the text intros: the layers of a
+// small picture of the same content, as large as the frame, in the preview and as the line
+// moves; the line's layer never larger than the frame shows the logo.
+TEST(LogoFoto, TextIntrosDrawAPhotoLogoAsASmallPictureOfTheSameContent) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("foto.jpg"));
+    const QString piccola = casa.Sotto(QStringLiteral("piccola.png"));
+    ASSERT_TRUE(FotoAStrisce(foto, 4000, 2000));
+    // The frame is 1920 wide: the photo shown 1920 x 960.
+    ASSERT_TRUE(StrisceComePng(1920, 960).save(piccola));
+    // A frame of each run where the logo shows whole.
+    const std::pair<int, float> casi[] = {{1, 100}, {6, 100}, {7, 30}, {8, 100}, {9, 100}, {10, 100}};
+    for (const auto& [intro, mostra] : casi) {
+        for (const auto& [t, anima] : {std::pair{0.0f, false}, std::pair{mostra, true}}) {
+            // Each from a run of its own, its sparks and balls as in the others; a run's layers
+            // and the zoom's composition are made at its first frames.
+            QSize layer;
+            const auto frame = [&, t = t, anima = anima](const QString& logo) {
+                BancoIntro b(intro);
+                b.imp.Testo1 = QStringLiteral("#LOGO");
+                b.imp.Intro6LogoScala = 100;
+                b.imp.Intro1Lista = 9;  // the zoom
+                b.imp.Logo = logo;
+                if (anima)
+                    for (float primo : {0.0f, 1.0f}) b.Frame(primo, true);
+                const QImage f = b.Frame(t, anima);
+                layer = b.contesto.LayerOggetto[0].Dimensione();
+                return f;
+            };
+            const QImage senzaLogo = frame(QString());
+            const QImage riferimento = frame(piccola);
+            EXPECT_GT(PixelDiversi(riferimento, senzaLogo, riferimento.rect(), 10), 1920 * 960 / 5) << intro << " " << t;
+            const QSize layerPiccola = layer;
+            const QImage conFoto = frame(foto);
+            EXPECT_EQ(layer, layerPiccola) << intro << " " << t;
+            // The stripes' edges (smoothed another way) and the photo's compression may differ.
+            EXPECT_LT(PixelDiversi(conFoto, riferimento, conFoto.rect(), 40), 1920 * 960 / 20) << intro << " " << t;
+        }
+    }
+}
+
+TEST(LogoFoto, ALogoLineShowsALogoLargerThanTheFrameNoLargerThanIt) {
+    const QSize frame(1920, 1080);
+    struct {
+        QSize propria;
+        int scala;
+        QSize attesa;
+    } casi[] = {
+        {{1000, 500}, 100, {1000, 500}},     // fits: its own
+        {{1920, 1080}, 100, {1920, 1080}},   // just fits
+        {{1000, 500}, 300, {3000, 1500}},    // fits, shown enlarged as ever
+        {{4000, 2000}, 100, {1920, 960}},    // a photo: no larger than the frame
+        {{12912, 19360}, 100, {720, 1080}},  // upright
+        {{4000, 2000}, 150, {1920, 960}},
+        {{8000, 4000}, 10, {800, 400}},      // shown smaller than the frame: that size
+        {{0, 0}, 100, {0, 0}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(DimensioneLogoRiga(c.propria, c.scala, frame), c.attesa) << c.propria.width() << " " << c.scala;
+}
+
+// The largest a tile is shown follows the camera: nearer, larger.
+TEST(LogoFoto, TheLargestTileFollowsTheCamera) {
+    const QSize lontana = TesseraMassima({1, 120, 360}, 720, 1200, 100, 90);
+    EXPECT_NEAR(lontana.width(), 90 * 720.0 / (360 + 400 + 720), 1.5);
+    const QSize vicina = TesseraMassima({1, 120, -200}, 720, 1200, 100, 90);
+    EXPECT_GT(vicina.width(), 3 * lontana.width() / 2);
+    // Every logo cell behind the eye: nothing is shown.
+    EXPECT_EQ(TesseraMassima({1, 120, -5000}, 720, 1200, 100, 90), QSize(0, 0));
+    struct {
+        QSize propria, tessera, attesa;
+    } casi[] = {
+        {{1005, 509}, {52, 50}, {1005, 509}},   // a small logo: cut as it is
+        {{2080, 1000}, {52, 50}, {2080, 1000}},  // no tile shown at less than half
+        {{4000, 2000}, {52, 50}, {2000, 1000}},
+        {{19360, 12912}, {52, 50}, {1210, 807}},  // halved four times, rounding up
+        {{4000, 2000}, {0, 0}, {32, 16}},         // nothing shown: a few pixels a tile
+    };
+    for (const auto& c : casi) EXPECT_EQ(DimensioneLogoTessere(c.propria, c.tessera, 20, 10), c.attesa) << c.propria.width();
+}
+
+}  // namespace
