@@ -322,20 +322,24 @@ void TORVDLGCodificaVideo::MostraChiudi() {
 
 void TORVDLGCodificaVideo::Fine(const RisultatoCodifica& r) {
     riuscita = r.Riuscita;
+    const QString avvisi = r.Avvisi.isEmpty() ? QString() : QLatin1Char('\n') + r.Avvisi.join(QLatin1Char('\n'));
     if (r.Riuscita) {
         // The desktop's opener may fail without a word: the news itself says where the video is.
         Chiedi(MessaggioAvviso, TestoFinestra(VoceFinestra::VideoCreato, LinguaDialogo()) + QLatin1Char('\n') +
-                                    TestoFinestra(VoceFinestra::FileVideo, LinguaDialogo()).arg(r.PercorsoVideo));
+                                    TestoFinestra(VoceFinestra::FileVideo, LinguaDialogo()).arg(r.PercorsoVideo) +
+                                    avvisi);
         Apri(parametri.CartellaVideo, {});
     } else {
         // Why it failed comes first, in one line; the log question only when there is a log.
         const QString motivo = MotivoFallimento(r, LinguaDialogo());
+        QStringList righe = r.Avvisi;
+        if (!motivo.isEmpty()) righe.prepend(motivo);
         if (!r.EncoderMancante && QFileInfo::exists(r.PercorsoLog)) {
             QString domanda = TestoFinestra(VoceFinestra::ProceduraInterrotta, LinguaDialogo());
-            if (!motivo.isEmpty()) domanda.prepend(motivo + QLatin1Char('\n'));
+            if (!righe.isEmpty()) domanda.prepend(righe.join(QLatin1Char('\n')) + QLatin1Char('\n'));
             if (Chiedi(MessaggioDomanda, domanda) == RisultatoSi) Apri(r.PercorsoLog, VoceFinestra::FileLog);
-        } else if (!motivo.isEmpty()) {
-            Chiedi(MessaggioErrore, motivo);
+        } else if (!righe.isEmpty()) {
+            Chiedi(MessaggioErrore, righe.join(QLatin1Char('\n')));
         }
     }
     MostraChiudi();

@@ -101,7 +101,15 @@ void LavoroCodifica::ScriviInAttesa() {
     // wait on it, nor the log land in another folder.
     if (!fileLog_.Aperto()) {
         fileLog_ = FileProprio::Apri(percorsoLog_);
-        if (!fileLog_.Aperto()) logFallito_ = true;
+        if (!fileLog_.Aperto()) {
+            logFallito_ = true;
+            risultato_.Avvisi << TestoFinestra(VoceFinestra::LogNonScritto, lingua_)
+                                     .arg(percorsoLog_, MotivoSistema(fileLog_.Motivo(), lingua_));
+        } else if (fileLog_.Sostituito()) {
+            // Told at the run's end and at the head of the new log.
+            risultato_.Avvisi << TestoFinestra(VoceFinestra::LogSostituito, lingua_).arg(percorsoLog_);
+            logInAttesa_.prepend(Testo(TestiCodifica::LogSostituito).arg(percorsoLog_).toUtf8() + "\r\n");
+        }
     }
     if (!logFallito_ && !fileLog_.Scrivi(logInAttesa_)) logFallito_ = true;
     // Emptied, not freed: a flood would otherwise grow and give back the same memory at every piece.

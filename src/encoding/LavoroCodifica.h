@@ -45,6 +45,9 @@ struct RisultatoCodifica {
     int UltimoFrame = 0;
     QString PercorsoVideo;
     QString PercorsoLog;
+    // What the user is told with the end whatever it is: the log's place held by something
+    // else and taken away, or a log that could not be written.
+    QStringList Avvisi;
 };
 
 // The one line that says why a run failed, in a language (a CodiceLingua): the job's own

@@ -44,6 +44,9 @@ inline constexpr char LogFrameNelVideo[] = "Frame nel video: %1, attesi %2";
 inline constexpr char LogRigaTagliata[] = " [riga tagliata: altri %1 byte]";
 // Between the log's head and its tail; %1 the lines, %2 the bytes left out.
 inline constexpr char LogOmesso[] = "[log troppo lungo: omesse qui %1 righe, %2 byte]";
+// The log's name was held by something else, taken away for a new log; %1 the log.
+inline constexpr char LogSostituito[] =
+    "Al posto del log %1 c'era una pipe, un dispositivo, un link o un file di un altro utente: è stato tolto";
 
 // The encoding window's texts, one per language (Italian, English, Spanish, German, French).
 using Testo5 = std::array<QString, 5>;
@@ -66,6 +69,9 @@ enum class VoceFinestra {
     Arresto,        // the title while a stopped run ends
     FileVideo,      // %1 the video made, under the news that it was
     FileLog,        // %1 the log file, when nothing could open it
+    // Lines of the run about its log: %1 the log; %2 why it cannot be written.
+    LogSostituito,
+    LogNonScritto,
     // Why a frame file is not whole (after "cannot be read").
     NonBmp,
     TestataBmp,

@@ -62,13 +62,17 @@ FileProprio::~FileProprio() {
 }
 
 FileProprio::FileProprio(FileProprio&& altro) noexcept
-    : descrittore_(std::exchange(altro.descrittore_, -1)), errore_(altro.errore_), nome_(std::move(altro.nome_)) {}
+    : descrittore_(std::exchange(altro.descrittore_, -1)),
+      errore_(altro.errore_),
+      sostituito_(altro.sostituito_),
+      nome_(std::move(altro.nome_)) {}
 
 FileProprio& FileProprio::operator=(FileProprio&& altro) noexcept {
     if (this != &altro) {
         if (descrittore_ >= 0) ::close(descrittore_);
         descrittore_ = std::exchange(altro.descrittore_, -1);
         errore_ = altro.errore_;
+        sostituito_ = altro.sostituito_;
         nome_ = std::move(altro.nome_);
     }
     return *this;
@@ -100,7 +104,9 @@ FileProprio FileProprio::Apri(const QString& percorso) {
             return file;
         }
         // Not a file of the user's: the name is the program's, what holds it goes.
-        if (::unlink(nome) != 0 && errno != ENOENT) {
+        if (::unlink(nome) == 0) {
+            file.sostituito_ = true;
+        } else if (errno != ENOENT) {
             file.errore_ = errno;
             return file;
         }

@@ -24,6 +24,8 @@ public:
     static FileProprio Apri(const QString& percorso);
 
     bool Aperto() const { return descrittore_ >= 0; }
+    // Something other than the user's own file held the name and was taken away for it.
+    bool Sostituito() const { return sostituito_; }
     // The system's error number of the last failure; 0 when none.
     int Errore() const { return errore_; }
     QString Motivo() const { return MotivoScrittura(errore_); }
@@ -37,6 +39,7 @@ public:
 private:
     int descrittore_ = -1;
     int errore_ = 0;
+    bool sostituito_ = false;
     QByteArray nome_;
 };
 

@@ -13,6 +13,7 @@
 #include "encoding/ImpostazioniCodec.h"
 #include "project/ApplicaLingua.h"
 #include "project/FileProgetto.h"
+#include "project/MotivoSistema.h"
 #include "project/Soccorso.h"
 #include "project/TestiMessaggi.h"
 #include "common/LinguaTemporanea.h"
@@ -224,7 +225,9 @@ TEST(Frm2principale, ASessionKeptNowhereIsToldBeforeTheEnd) {
     const QString atteso = TestoMessaggio(VoceMessaggio::SessioneNonSalvata, ImpostazioniGlobali.LinguaCorrente);
     EXPECT_TRUE(b.porta.Messaggi[0].startsWith("1: " + atteso.left(atteso.indexOf('%'))))
         << b.porta.Messaggi[0].toStdString();
-    EXPECT_TRUE(b.porta.Messaggi[0].contains(PercorsoFileProgetto() + ": ")) << b.porta.Messaggi[0].toStdString();
+    // Each place with its reason, the reason in the interface language.
+    const QString motivo = MotivoSistema(QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_TRUE(b.porta.Messaggi[0].contains(PercorsoFileProgetto() + ": " + motivo)) << b.porta.Messaggi[0].toStdString();
 }
 
 TEST(Frm2principale, AFailedSaveIsShownAndTheUserChoosesToStayOrClose) {

@@ -123,6 +123,21 @@ TEST_F(FinestraCodifica, VideoMadeFillsTheBarShowsThePreviewAndOpensTheFolderOnc
     EXPECT_TRUE(QFileInfo(f_.Lavoro().Risultato().PercorsoVideo).size() > 0);
 }
 
+// Something else in the log's place is taken away, and the news of the run says so.
+TEST_F(FinestraCodifica, ALogPlaceHeldBySomethingElseIsToldWithTheNews) {
+    Modo("ok");
+    const QString log = cartella_ + "/Log.TXT";
+    QFile::remove(log);
+    ASSERT_TRUE(QFile::link(casa_.Sotto("altrove.txt"), log));
+    EXPECT_EQ(Esegui(), RisultatoOk);
+    const QString video = f_.Lavoro().Risultato().PercorsoVideo;
+    EXPECT_EQ(messaggi_, (std::vector<MessaggioMostrato>{
+                             {MessaggioAvviso, Testo(TestiCodifica::VoceFinestra::VideoCreato) + "\n" +
+                                                   Testo(TestiCodifica::VoceFinestra::FileVideo).arg(video) + "\n" +
+                                                   Testo(TestiCodifica::VoceFinestra::LogSostituito).arg(log)}}));
+    EXPECT_FALSE(QFileInfo(log).isSymLink());
+}
+
 TEST_F(FinestraCodifica, FailureAfterItsLastFrameAsksAndYesOpensExactlyTheLog) {
     struct Caso {
         int risposta;

@@ -1,4 +1,5 @@
 #include "encoding/LavoroCodifica.h"
+#include "encoding/TestiCodifica.h"
 
 #include "AiutoCodifica.h"
 #include "common/CasaTemporanea.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -233,15 +235,17 @@ TEST_F(LavoroFinto, ALogPipeOrLinkIsReplacedAndTheRunGoesOn) {
     Modo("ok");
     const QString log = cartella_ + "/Log.TXT";
     const QString altrove = casa_.Sotto("altrove.txt");
-    for (const char* caso : {"a pipe", "a link to a file elsewhere", "a dangling link"}) {
+    const QString sostituito = TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::LogSostituito, LinguaInglese).arg(log);
+    for (const char* caso : {"a pipe", "a link to a file elsewhere", "a dangling link", "the log of the last run"}) {
         SCOPED_TRACE(caso);
-        QFile::remove(log);
+        const bool ultimo = std::strcmp(caso, "the log of the last run") == 0;
+        if (!ultimo) QFile::remove(log);
         QFile::remove(altrove);
         std::unique_ptr<TuboInAgguato> tubo;
         if (std::strcmp(caso, "a pipe") == 0) {
             tubo = std::make_unique<TuboInAgguato>(log);
             ASSERT_TRUE(tubo->Creato());
-        } else {
+        } else if (!ultimo) {
             if (std::strcmp(caso, "a dangling link") != 0) {
                 QFile f(altrove);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -257,6 +261,10 @@ TEST_F(LavoroFinto, ALogPipeOrLinkIsReplacedAndTheRunGoesOn) {
         EXPECT_TRUE(QFileInfo(log).isFile());
         EXPECT_FALSE(QFileInfo(log).isSymLink());
         EXPECT_TRUE(Log().contains(QStringLiteral("processo creato correttamente")));
+        // What held the name is told with the run's end and at the head of the log; the program's
+        // own log of the last run is simply written again.
+        EXPECT_EQ(r.Avvisi, ultimo ? QStringList() : QStringList{sostituito});
+        EXPECT_EQ(Log().value(0) == QString::fromUtf8(TestiCodifica::LogSostituito).arg(log), !ultimo);
         if (std::strcmp(caso, "a dangling link") == 0) {
             EXPECT_FALSE(QFileInfo::exists(altrove));
         } else if (std::strcmp(caso, "a link to a file elsewhere") == 0) {
@@ -265,6 +273,21 @@ TEST_F(LavoroFinto, ALogPipeOrLinkIsReplacedAndTheRunGoesOn) {
             EXPECT_EQ(f.readAll(), QByteArray("altrove"));
         }
     }
+}
+
+// A folder in the log's place cannot be taken away: the run goes on without a log and says so.
+TEST_F(LavoroFinto, ALogThatCannotBeWrittenIsToldAndTheRunGoesOn) {
+    Modo("ok");
+    const QString log = cartella_ + "/Log.TXT";
+    QFile::remove(log);
+    ASSERT_TRUE(QDir().mkpath(log + "/dentro"));
+    const RisultatoCodifica r = AttendiFine(*lavoro_);
+    EXPECT_TRUE(r.Riuscita) << r.Errore.toStdString();
+    EXPECT_TRUE(QFileInfo(log).isDir());
+    const QString atteso = TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::LogNonScritto, LinguaInglese)
+                               .arg(log, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(r.Avvisi, QStringList{atteso});
+    ASSERT_TRUE(QDir(log).removeRecursively());
 }
 
 // An encoder that is not there is told as such, not as a run the user stopped: looked up
