@@ -107,7 +107,7 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
 // rows the best row so far samples (the others cannot show before it), neighbours drawn together.
 int PrimaRigaRiflessoLayer(const LayerTesto& layer, int rh, int inVista) {
     if (!layer.Parziale()) return CreaRiflesso(layer.Immagine(), layer.Larghezza(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile;
-    constexpr int Passo = 64, PassiPerParte = 128;
+    constexpr int Passo = 64, PassiPerParte = 128, PassiVicini = 8;
     const int H = layer.Altezza();
     const int n = (layer.Larghezza() + Passo - 1) / Passo;
     std::vector<int> inchiostro(static_cast<size_t>(n));
@@ -143,9 +143,15 @@ int PrimaRigaRiflessoLayer(const LayerTesto& layer, int rh, int inVista) {
         }
         const int k0 = k;
         int cima = inchiostro[static_cast<size_t>(k)];
-        while (++k < n && k != primo && k - k0 < PassiPerParte && inchiostro[static_cast<size_t>(k)] < righe())
-            cima = std::min(cima, inchiostro[static_cast<size_t>(k)]);
-        corse.emplace_back(cima, k0, k);
+        // Steps a few apart go together: each drawing costs a margin of columns on each side.
+        int fine = k + 1;
+        for (++k; k < n && k != primo && k - k0 < PassiPerParte && k - fine < PassiVicini; ++k)
+            if (inchiostro[static_cast<size_t>(k)] < righe()) {
+                cima = std::min(cima, inchiostro[static_cast<size_t>(k)]);
+                fine = k + 1;
+            }
+        k = fine;
+        corse.emplace_back(cima, k0, fine);
     }
     std::sort(corse.begin(), corse.end());
     for (const auto& [cima, k0, k1] : corse) misura(k0, k1, cima);

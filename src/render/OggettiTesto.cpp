@@ -592,6 +592,30 @@ qreal PortataInchiostro(const StileRiga& s) {
     return portata + MargineInchiostro;
 }
 
+// The figures of pezzi that reach above row fino: a figure wholly below it, with every stroke
+// and fill of it, leaves the rows above as they are.
+std::vector<QPainterPath> FigureSopra(const std::vector<QPainterPath>& pezzi, qreal fino) {
+    std::vector<QPainterPath> scelti;
+    for (const QPainterPath& pezzo : pezzi) {
+        QPainterPath sopra;
+        sopra.setFillRule(pezzo.fillRule());
+        const int n = pezzo.elementCount();
+        for (int i0 = 0, i1 = 0; i0 < n; i0 = i1) {
+            qreal cima = pezzo.elementAt(i0).y;
+            for (i1 = i0 + 1; i1 < n && !pezzo.elementAt(i1).isMoveTo(); ++i1) cima = std::min(cima, pezzo.elementAt(i1).y);
+            if (cima >= fino) continue;
+            for (int i = i0; i < i1; ++i) {
+                const QPainterPath::Element e = pezzo.elementAt(i);
+                if (e.isMoveTo()) sopra.moveTo(e);
+                else if (e.isLineTo()) sopra.lineTo(e);
+                else if (e.isCurveTo() && i + 2 < i1) sopra.cubicTo(e, pezzo.elementAt(i + 1), pezzo.elementAt(i + 2)), i += 2;
+            }
+        }
+        if (!sopra.isEmpty()) scelti.push_back(std::move(sopra));
+    }
+    return scelti;
+}
+
 }  // namespace
 
 // A partial line's two layers, each drawn a block at a time where a frame shows it. The
@@ -652,7 +676,11 @@ LayerTesto OmbraParziale(const std::shared_ptr<RigaParziale>& riga) {
 
 LayerTesto OggettoParziale(const std::shared_ptr<RigaParziale>& riga, const QImage& rigaLucido) {
     return LayerParziale(riga, [rigaLucido](const RigaParziale& r, const QRect& colonne) {
-        const std::vector<QPainterPath> pezzi = r.pezziOggetto->Tra(colonne.left(), colonne.right() + 1, PortataPenne(r.stile));
+        std::vector<QPainterPath> pezzi = r.pezziOggetto->Tra(colonne.left(), colonne.right() + 1, PortataPenne(r.stile));
+        // Its top rows alone: the figures whose ink stays below them are left out.
+        const int fino = colonne.bottom() + 1;
+        if (fino < r.stile.dimensione.height() && !(r.stile.intro6 && r.stile.outline1))
+            pezzi = FigureSopra(pezzi, fino + PortataInchiostro(r.stile));
         PartiLucido parti;
         const QImage layer = DisegnaOggetto(r.stile, r.campo, pezzi, colonne, parti);
         // The glint of the frame is its row across the whole layer, composed as the whole layer's is.

@@ -103,8 +103,9 @@ TEST(Intro9, AVeryLongLineReflectsAsItsWholeLayer) {
 }
 
 // Where a very long line's reflection stands is found by drawing only the columns whose ink
-// may stand highest, as the line's geometry tells: it is the row the whole layer's reflection
-// has, whatever the style and wherever the tallest letter stands.
+// may stand highest, as the line's geometry tells, and only the figures that reach the rows
+// it draws: it is the row the whole layer's reflection has, whatever the style and wherever
+// the tallest letter stands.
 TEST(Intro9, TheReflectionOfAVeryLongLineIsFoundWhereItsTallestInkMayStand) {
     const QString xo = QStringLiteral("xo").repeated(80);
     const struct {
@@ -123,10 +124,12 @@ TEST(Intro9, TheReflectionOfAVeryLongLineIsFoundWhereItsTallestInkMayStand) {
         void (*imposta)(ImpostazioniProgetto&);
     } stili[] = {
         {"plain", [](ImpostazioniProgetto&) {}},
-        {"outlines 10+10",
+        // The wider pen reaches farther below the rows drawn than the margin a block is drawn with.
+        {"outlines 10 and 40",
          [](ImpostazioniProgetto& i) {
              i.FontOutline1Check = i.FontOutline2Check = true;
-             i.FontOutline1Size = i.FontOutline2Size = 10;
+             i.FontOutline1Size = 10;
+             i.FontOutline2Size = 40;
          }},
         {"glow", [](ImpostazioniProgetto& i) { i.FontGlowCheck = true, i.FontGlowSize = 30; }},
         {"shadow", [](ImpostazioniProgetto& i) { i.FontShadowCheck = true, i.FontShadowSize = 30, i.FontShadowOffsetY = -12; }},
@@ -143,7 +146,14 @@ TEST(Intro9, TheReflectionOfAVeryLongLineIsFoundWhereItsTallestInkMayStand) {
             const LayerTesto parziale = b.contesto.LayerOggetto[0];
             ASSERT_TRUE(parziale.Parziale()) << testo.nome;
             const int rh = b.contesto.GeometriaOggetti[0].Altezza / 2;
-            const int intera = PrimaRigaRiflessoLayer(LayerTesto(parziale.Immagine()), rh);
+            const QImage tutta = parziale.Immagine();
+            const int intera = PrimaRigaRiflessoLayer(LayerTesto(tutta), rh);
+            // The top rows drawn apart, as the search draws them, are those of the whole layer.
+            for (const int righe : {tutta.height() / 4, tutta.height() / 2}) {
+                const int x0 = tutta.width() / 3;
+                EXPECT_TRUE(parziale.Cima(x0, x0 + 700, righe) == tutta.copy(x0, 0, 700, righe))
+                    << stile.nome << ", " << testo.nome << ", " << righe << " rows";
+            }
             ASSERT_NE(intera, 99999) << stile.nome << ", " << testo.nome;
             EXPECT_EQ(PrimaRigaRiflessoLayer(parziale, rh), intera) << stile.nome << ", " << testo.nome;
         }
