@@ -49,7 +49,18 @@ CampoDistanza::CampoDistanza(const QPainterPath& percorso, QSize dimensione, flo
     : dimensione_(dimensione.isValid() ? dimensione : QSize(0, 0)),
       limite_(std::max(0.0f, limite)),
       striscia_(std::max(1, striscia)),
-      figure_(dimensione_.isEmpty() ? QList<QPolygonF>() : percorso.toSubpathPolygons()) {}
+      figure_(dimensione_.isEmpty() ? QList<QPolygonF>() : percorso.toSubpathPolygons()),
+      cesti_(static_cast<size_t>(dimensione_.width() / ColonneCesto + 1)) {
+    for (qsizetype f = 0; f < figure_.size(); ++f) {
+        if (figure_[f].isEmpty()) continue;
+        const QRectF r = figure_[f].boundingRect();
+        for (size_t c = Cesto(r.left()); c <= Cesto(r.right()); ++c) cesti_[c].push_back(static_cast<int>(f));
+    }
+}
+
+size_t CampoDistanza::Cesto(double x) const {
+    return static_cast<size_t>(std::clamp(std::floor(x / ColonneCesto), 0.0, static_cast<double>(cesti_.size() - 1)));
+}
 
 namespace {
 
@@ -152,7 +163,15 @@ void CampoDistanza::MisuraStriscia(int x0, int x1, std::vector<float>& distanze)
     const int g0 = std::max(0, x0 - margine), g1 = std::min(W, x1 + margine);
     std::vector<Vicino> griglia(static_cast<size_t>(g1 - g0 + 2) * static_cast<size_t>(H + 2), Vicino{Lontano, 0.0f, 0.0f});
     const float raggio = std::min(Banda, limite_);
-    for (const QPolygonF& figura : figure_) {
+    // A segment farther than this from the strip leaves it as it is.
+    const double vicino = raggio + 2.0;
+    std::vector<int> vicine;
+    for (size_t c = Cesto(g0 - vicino); c <= Cesto(g1 + vicino); ++c) vicine.insert(vicine.end(), cesti_[c].begin(), cesti_[c].end());
+    // In their own order, as the whole field takes them.
+    std::sort(vicine.begin(), vicine.end());
+    vicine.erase(std::unique(vicine.begin(), vicine.end()), vicine.end());
+    for (const int f : vicine) {
+        const QPolygonF& figura = figure_[f];
         if (figura.size() == 1) Segmento(figura[0], figura[0], raggio, g0, g1, H, griglia.data());
         for (qsizetype i = 0; i + 1 < figura.size(); ++i) Segmento(figura[i], figura[i + 1], raggio, g0, g1, H, griglia.data());
     }

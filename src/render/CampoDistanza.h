@@ -62,6 +62,11 @@ private:
     float limite_;
     int striscia_;
     QList<QPolygonF> figure_;
+    // The figures (by number) whose columns meet each run of ColonneCesto columns: a strip
+    // measures only those near it, not every figure of a long line.
+    static constexpr int ColonneCesto = 128;
+    std::vector<std::vector<int>> cesti_;
+    size_t Cesto(double x) const;
     // The strip that Distanza read last.
     mutable int strisciaLetta_ = -1;
     mutable std::vector<float> distanzeLette_;

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,28 +38,12 @@ int PrimaRigaVisibile(const QImage& parte, int rh, int fino) {
     return 99999;
 }
 
-// The first visible row of a partial layer's reflection as the whole layer's reflection has it:
-// each column is squeezed on its own, so it is the first of any part's, and no earlier than that
-// of the columns in view (inVista). Once per layer, a part at a time, each part drawn down to the
-// rows an earlier row samples, the rows below left clear.
+// A partial layer's reflection is placed by its first visible row of the whole layer, found
+// once per layer.
 int PrimaRigaRiflessoIntera(ContestoRendering& c, const LayerTesto& layer, int rh, int inVista) {
     if (c.ChiaveRigaRiflesso != layer.Chiave()) {
-        constexpr int Passo = 2 * LayerTesto::LarghezzaIntera;
-        const int H = layer.Altezza();
-        int prima = inVista;
-        for (int x = 0; x < layer.Larghezza(); x += Passo) {
-            // Squeezed row j reads the rows about (j + 0.5) x H / rh: a few more for the filter.
-            const int righe = prima == 99999 ? H : std::min<qint64>(H, static_cast<qint64>(prima + 1) * H / rh + 8);
-            const QImage cima = layer.Cima(x, x + Passo, righe);
-            if (cima.isNull()) continue;
-            QImage parte(cima.width(), H, QImage::Format_ARGB32_Premultiplied);
-            parte.fill(0);
-            for (int y = 0; y < cima.height(); ++y)
-                std::memcpy(parte.scanLine(y), cima.constScanLine(y), static_cast<size_t>(cima.bytesPerLine()));
-            prima = std::min(prima, PrimaRigaVisibile(parte, rh, prima));
-        }
+        c.RigaRiflesso = PrimaRigaRiflessoLayer(layer, rh, inVista);
         c.ChiaveRigaRiflesso = layer.Chiave();
-        c.RigaRiflesso = prima;
     }
     return c.RigaRiflesso;
 }
@@ -114,6 +100,63 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
 }
 
 }  // namespace
+
+// Each column is squeezed on its own, so the whole layer's first visible row is the first of
+// any part's. A part is drawn only down to the rows an earlier row samples, the rows below left
+// clear; first where the ink may stand highest, then the columns whose ink may start above the
+// rows the best row so far samples (the others cannot show before it), neighbours drawn together.
+int PrimaRigaRiflessoLayer(const LayerTesto& layer, int rh, int inVista) {
+    if (!layer.Parziale()) return CreaRiflesso(layer.Immagine(), layer.Larghezza(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile;
+    constexpr int Passo = 64, PassiPerParte = 128, PassiVicini = 8;
+    const int H = layer.Altezza();
+    const int n = (layer.Larghezza() + Passo - 1) / Passo;
+    std::vector<int> inchiostro(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) inchiostro[static_cast<size_t>(k)] = layer.PrimaRigaInchiostro(k * Passo, (k + 1) * Passo);
+    int prima = inVista;
+    // Only rows above the best so far matter; squeezed row j reads the rows about
+    // (j + 0.5) x H / rh: a few more for the filter.
+    const auto righe = [&] {
+        return prima == 99999 ? H : static_cast<int>(std::min<qint64>(H, static_cast<qint64>(prima) * H / rh + 8));
+    };
+    // Steps [k0, k1), its ink no lower than cima.
+    const auto misura = [&](int k0, int k1, int cima) {
+        const int fino = righe();
+        if (cima >= fino) return;
+        const QImage disegno = layer.Cima(k0 * Passo, k1 * Passo, fino);
+        if (disegno.isNull()) return;
+        QImage parte(disegno.width(), H, QImage::Format_ARGB32_Premultiplied);
+        parte.fill(0);
+        for (int y = 0; y < disegno.height(); ++y)
+            std::memcpy(parte.scanLine(y), disegno.constScanLine(y), static_cast<size_t>(disegno.bytesPerLine()));
+        prima = std::min(prima, PrimaRigaVisibile(parte, rh, prima));
+    };
+    const auto alta = std::min_element(inchiostro.begin(), inchiostro.end());
+    if (alta == inchiostro.end()) return prima;
+    const int primo = static_cast<int>(alta - inchiostro.begin());
+    misura(primo, primo + 1, *alta);
+    // The runs of neighbouring steps still to draw, highest ink first.
+    std::vector<std::tuple<int, int, int>> corse;  // ink, first step, end
+    for (int k = 0; k < n;) {
+        if (k == primo || inchiostro[static_cast<size_t>(k)] >= righe()) {
+            ++k;
+            continue;
+        }
+        const int k0 = k;
+        int cima = inchiostro[static_cast<size_t>(k)];
+        // Steps a few apart go together: each drawing costs a margin of columns on each side.
+        int fine = k + 1;
+        for (++k; k < n && k != primo && k - k0 < PassiPerParte && k - fine < PassiVicini; ++k)
+            if (inchiostro[static_cast<size_t>(k)] < righe()) {
+                cima = std::min(cima, inchiostro[static_cast<size_t>(k)]);
+                fine = k + 1;
+            }
+        k = fine;
+        corse.emplace_back(cima, k0, fine);
+    }
+    std::sort(corse.begin(), corse.end());
+    for (const auto& [cima, k0, k1] : corse) misura(k0, k1, cima);
+    return prima;
+}
 
 // Line 1, then line 2, each opening and closing horizontally over its reflection, on a
 // timeline of absolute frames.

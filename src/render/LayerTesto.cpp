@@ -30,6 +30,7 @@ struct LayerTesto::Blocchi {
     QSize dimensione;
     qint64 chiave = 0;
     Disegnatore disegna;
+    Inchiostro inchiostro;
     // One caller draws at a time, so no block is drawn twice; the others then find it kept.
     mutable std::mutex mutex;
     mutable std::map<int, QImage> tenuti;
@@ -64,12 +65,13 @@ struct LayerTesto::Blocchi {
     }
 };
 
-LayerTesto LayerTesto::SuRichiesta(QSize dimensione, Disegnatore disegna) {
+LayerTesto LayerTesto::SuRichiesta(QSize dimensione, Disegnatore disegna, Inchiostro inchiostro) {
     if (dimensione.isEmpty() || !disegna) return {};
     auto blocchi = std::make_shared<Blocchi>();
     blocchi->dimensione = dimensione;
     blocchi->chiave = ++ultimaChiave;
     blocchi->disegna = std::move(disegna);
+    blocchi->inchiostro = std::move(inchiostro);
     LayerTesto layer;
     layer.blocchi_ = std::move(blocchi);
     return layer;
@@ -136,6 +138,11 @@ QImage LayerTesto::Cima(int x0, int x1, int righe) const {
     QImage disegno = blocchi_->disegna(parte);
     if (disegno.size() != parte.size() || disegno.format() != QImage::Format_ARGB32_Premultiplied) return {};
     return disegno;
+}
+
+int LayerTesto::PrimaRigaInchiostro(int x0, int x1) const {
+    if (!blocchi_ || !blocchi_->inchiostro) return 0;
+    return std::max(0, blocchi_->inchiostro(x0, x1));
 }
 
 QImage LayerTesto::Ridotta(const QRect& richiesta, int livello, QRect* colonne) const {

@@ -19,12 +19,15 @@ public:
     // Draws the columns of colonne from the picture's top row to colonne's bottom (as tall as
     // the picture, or its top rows alone for Cima): premultiplied ARGB of that size.
     using Disegnatore = std::function<QImage(const QRect& colonne)>;
+    // A row above which columns [x0, x1) hold no ink, from the drawing's geometry alone.
+    using Inchiostro = std::function<int(int x0, int x1)>;
 
     LayerTesto() = default;
     // Keeps the picture as it is.
     explicit LayerTesto(const QImage& immagine) : immagine_(immagine) {}
     // A picture of that size drawn only where it is asked for; nothing is drawn here.
-    static LayerTesto SuRichiesta(QSize dimensione, Disegnatore disegna);
+    // inchiostro, when given, tells where the picture's ink may start without drawing it.
+    static LayerTesto SuRichiesta(QSize dimensione, Disegnatore disegna, Inchiostro inchiostro = {});
 
     bool Nullo() const { return !blocchi_ && immagine_.isNull(); }
     // Drawn a part at a time, never whole in memory.
@@ -45,6 +48,8 @@ public:
     void Prepara(const QRect& parte) const;
     // The top righe rows of columns [x0, x1), drawn apart: nothing of them is kept for the frames.
     QImage Cima(int x0, int x1, int righe) const;
+    // A row above which columns [x0, x1) are clear, found without drawing them (0 when unknown).
+    int PrimaRigaInchiostro(int x0, int x1) const;
     // Reduced copies of a partial picture, each level half the size of the one before.
     static constexpr int LivelloMassimo = 6;
     // The columns that cover parte, as tall as the picture, 2^livello times smaller (null for

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -540,14 +541,96 @@ void CreaOggetto(const StileRiga& s, ContestoRendering& c, VoceCacheTesto& voce,
 
 }  // namespace
 
+namespace {
+
+// How high an outline stands over each run of Colonne columns: the lowest point of every
+// segment that crosses them, control points included (a curve lies within them).
+class CimeRiga {
+public:
+    static constexpr int Colonne = 16;
+    CimeRiga(const QPainterPath& percorso, int larghezza)
+        : cime_(static_cast<size_t>(std::max(larghezza, 0) / Colonne + 1), std::numeric_limits<qreal>::infinity()) {
+        QPointF da;
+        for (int i = 0; i < percorso.elementCount(); ++i) {
+            const QPainterPath::Element e = percorso.elementAt(i);
+            qreal x0 = std::min(da.x(), e.x), x1 = std::max(da.x(), e.x), y = std::min(da.y(), e.y);
+            da = QPointF(e.x, e.y);
+            if (e.isMoveTo()) continue;
+            if (e.isCurveTo())
+                for (; i + 1 < percorso.elementCount() && percorso.elementAt(i + 1).type == QPainterPath::CurveToDataElement; ++i) {
+                    const QPainterPath::Element d = percorso.elementAt(i + 1);
+                    x0 = std::min(x0, d.x), x1 = std::max(x1, d.x), y = std::min(y, d.y);
+                    da = QPointF(d.x, d.y);
+                }
+            for (size_t k = Indice(x0); k <= Indice(x1); ++k) cime_[k] = std::min(cime_[k], y);
+        }
+    }
+    // The highest y that a point within portata of the outline takes over columns [x0, x1)
+    // (infinity where there is none): at a distance d across, a point r above the outline is
+    // within r of it only if d^2 + r^2 <= portata^2.
+    qreal Tra(qreal x0, qreal x1, qreal portata) const {
+        qreal y = std::numeric_limits<qreal>::infinity();
+        for (size_t k = Indice(x0 - portata); k <= Indice(x1 + portata); ++k) {
+            const qreal da = static_cast<qreal>(k) * Colonne, a = da + Colonne;
+            const qreal discosto = std::max<qreal>({0, da - x1, x0 - a});
+            if (discosto <= portata) y = std::min(y, cime_[k] - std::sqrt(portata * portata - discosto * discosto));
+        }
+        return y;
+    }
+
+private:
+    size_t Indice(qreal x) const {
+        return static_cast<size_t>(std::clamp<qreal>(std::floor(x / Colonne), 0, static_cast<qreal>(cime_.size() - 1)));
+    }
+    std::vector<qreal> cime_;
+};
+
+// How far the styled layer's ink reaches beyond the outline: half the widest pen drawn (round
+// joins), or half the glow's widest stroke, and a margin for the anti-aliasing of their edges.
+constexpr qreal MargineInchiostro = 2;
+qreal PortataInchiostro(const StileRiga& s) {
+    qreal portata = 0;
+    if (s.outline1) portata = std::max(portata, s.penna1.widthF() / 2);
+    if (s.outline2) portata = std::max(portata, s.penna2.widthF() / 2);
+    if (s.glow) portata = std::max<qreal>(portata, s.glowSize / 2.0);
+    return portata + MargineInchiostro;
+}
+
+// The figures of pezzi that reach above row fino: a figure wholly below it, with every stroke
+// and fill of it, leaves the rows above as they are.
+std::vector<QPainterPath> FigureSopra(const std::vector<QPainterPath>& pezzi, qreal fino) {
+    std::vector<QPainterPath> scelti;
+    for (const QPainterPath& pezzo : pezzi) {
+        QPainterPath sopra;
+        sopra.setFillRule(pezzo.fillRule());
+        const int n = pezzo.elementCount();
+        for (int i0 = 0, i1 = 0; i0 < n; i0 = i1) {
+            qreal cima = pezzo.elementAt(i0).y;
+            for (i1 = i0 + 1; i1 < n && !pezzo.elementAt(i1).isMoveTo(); ++i1) cima = std::min(cima, pezzo.elementAt(i1).y);
+            if (cima >= fino) continue;
+            for (int i = i0; i < i1; ++i) {
+                const QPainterPath::Element e = pezzo.elementAt(i);
+                if (e.isMoveTo()) sopra.moveTo(e);
+                else if (e.isLineTo()) sopra.lineTo(e);
+                else if (e.isCurveTo() && i + 2 < i1) sopra.cubicTo(e, pezzo.elementAt(i + 1), pezzo.elementAt(i + 2)), i += 2;
+            }
+        }
+        if (!sopra.isEmpty()) scelti.push_back(std::move(sopra));
+    }
+    return scelti;
+}
+
+}  // namespace
+
 // A partial line's two layers, each drawn a block at a time where a frame shows it. The
 // field and the pieces of the outline are made at the first block either layer draws, and
 // kept while only intro 6's glint changes.
 struct RigaParziale {
     StileRiga stile;
     CampoRiga campo;
-    std::once_flag fatti;
+    std::once_flag fatti, cimeFatte;
     std::optional<PezziRiga> pezziOmbra, pezziOggetto;
+    std::optional<CimeRiga> cime;
 
     RigaParziale(StileRiga s, float limite) : stile(std::move(s)), campo(stile.percorso, stile.dimensione, limite) {}
     void Prepara() {
@@ -555,6 +638,14 @@ struct RigaParziale {
             if (stile.ombra) pezziOmbra.emplace(stile.percorso.translated(stile.spostamentoOmbra), 2);
             pezziOggetto.emplace(stile.percorso, PortataPenne(stile));
         });
+    }
+    // A row above which the styled layer's columns [x0, x1) are clear; a logo may stand anywhere.
+    int PrimaRigaInchiostro(int x0, int x1) {
+        if (stile.logoRiga) return 0;
+        std::call_once(cimeFatte, [this] { cime.emplace(stile.percorso, stile.dimensione.width()); });
+        const qreal y = cime->Tra(x0, x1, PortataInchiostro(stile));
+        if (!std::isfinite(y)) return stile.dimensione.height();
+        return static_cast<int>(std::floor(y));
     }
 };
 
@@ -566,13 +657,16 @@ namespace {
 constexpr int MargineBlocco = 16;
 
 template <class Disegna>
-LayerTesto LayerParziale(const std::shared_ptr<RigaParziale>& riga, Disegna disegna) {
-    return LayerTesto::SuRichiesta(riga->stile.dimensione, [riga, disegna](const QRect& colonne) {
-        riga->Prepara();
-        const QRect largo = colonne.adjusted(-MargineBlocco, 0, MargineBlocco, MargineBlocco)
-                                .intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
-        return disegna(*riga, largo).copy(colonne.translated(-largo.x(), 0));
-    });
+LayerTesto LayerParziale(const std::shared_ptr<RigaParziale>& riga, Disegna disegna, LayerTesto::Inchiostro inchiostro = {}) {
+    return LayerTesto::SuRichiesta(
+        riga->stile.dimensione,
+        [riga, disegna](const QRect& colonne) {
+            riga->Prepara();
+            const QRect largo = colonne.adjusted(-MargineBlocco, 0, MargineBlocco, MargineBlocco)
+                                    .intersected(QRect(QPoint(0, 0), riga->stile.dimensione));
+            return disegna(*riga, largo).copy(colonne.translated(-largo.x(), 0));
+        },
+        std::move(inchiostro));
 }
 
 LayerTesto OmbraParziale(const std::shared_ptr<RigaParziale>& riga) {
@@ -586,13 +680,17 @@ LayerTesto OmbraParziale(const std::shared_ptr<RigaParziale>& riga) {
 
 LayerTesto OggettoParziale(const std::shared_ptr<RigaParziale>& riga, const QImage& rigaLucido) {
     return LayerParziale(riga, [rigaLucido](const RigaParziale& r, const QRect& colonne) {
-        const std::vector<QPainterPath> pezzi = r.pezziOggetto->Tra(colonne.left(), colonne.right() + 1, PortataPenne(r.stile));
+        std::vector<QPainterPath> pezzi = r.pezziOggetto->Tra(colonne.left(), colonne.right() + 1, PortataPenne(r.stile));
+        // Its top rows alone: the figures whose ink stays below them are left out.
+        const int fino = colonne.bottom() + 1;
+        if (fino < r.stile.dimensione.height() && !(r.stile.intro6 && r.stile.outline1))
+            pezzi = FigureSopra(pezzi, fino + PortataInchiostro(r.stile));
         PartiLucido parti;
         const QImage layer = DisegnaOggetto(r.stile, r.campo, pezzi, colonne, parti);
         // The glint of the frame is its row across the whole layer, composed as the whole layer's is.
         if (parti.sotto.isNull()) return layer;
         return ComponiLucido(parti.sotto, parti.maschera, parti.sopra, QBrush(), rigaLucido, colonne.x());
-    });
+    }, [riga](int x0, int x1) { return riga->PrimaRigaInchiostro(x0, x1); });
 }
 
 // The logo of the "#LOGO" lines and the size they show it at (scala percent of its own). A

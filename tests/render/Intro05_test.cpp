@@ -102,4 +102,62 @@ TEST(Intro9, AVeryLongLineReflectsAsItsWholeLayer) {
     }
 }
 
+// Where a very long line's reflection stands is found by drawing only the columns whose ink
+// may stand highest, as the line's geometry tells, and only the figures that reach the rows
+// it draws: it is the row the whole layer's reflection has, whatever the style and wherever
+// the tallest letter stands.
+TEST(Intro9, TheReflectionOfAVeryLongLineIsFoundWhereItsTallestInkMayStand) {
+    const QString xo = QStringLiteral("xo").repeated(80);
+    const struct {
+        const char* nome;
+        QString testo;
+    } testi[] = {
+        {"accent first", QStringLiteral("\u00C9") + xo + xo},
+        {"accent in the middle", xo + QStringLiteral("\u00C9") + xo},
+        {"accent last", xo + xo + QStringLiteral("\u00C9")},
+        {"ascender once", xo + QStringLiteral("l") + xo},
+        {"accent once among ascenders", QStringLiteral("hold ").repeated(50) + QStringLiteral("\u00CA") + QStringLiteral("hold ").repeated(50)},
+        {"tallest repeated", QStringLiteral("Drovaskent presenta Quenvox ").repeated(14)},
+    };
+    const struct {
+        const char* nome;
+        void (*imposta)(ImpostazioniProgetto&);
+    } stili[] = {
+        {"plain", [](ImpostazioniProgetto&) {}},
+        // The wider pen reaches farther below the rows drawn than the margin a block is drawn with.
+        {"outlines 10 and 40",
+         [](ImpostazioniProgetto& i) {
+             i.FontOutline1Check = i.FontOutline2Check = true;
+             i.FontOutline1Size = 10;
+             i.FontOutline2Size = 40;
+         }},
+        {"glow", [](ImpostazioniProgetto& i) { i.FontGlowCheck = true, i.FontGlowSize = 30; }},
+        {"shadow", [](ImpostazioniProgetto& i) { i.FontShadowCheck = true, i.FontShadowSize = 30, i.FontShadowOffsetY = -12; }},
+        {"italic", [](ImpostazioniProgetto& i) { i.FontItalic = true; }},
+    };
+    for (const auto& stile : stili) {
+        BancoIntro b(9);
+        b.imp.FontShadowCheck = false;
+        stile.imposta(b.imp);
+        b.imp.Testo2 = b.imp.Testo3 = QString();
+        for (const auto& testo : testi) {
+            b.imp.Testo1 = testo.testo;
+            b.Frame(0, false);
+            const LayerTesto parziale = b.contesto.LayerOggetto[0];
+            ASSERT_TRUE(parziale.Parziale()) << testo.nome;
+            const int rh = b.contesto.GeometriaOggetti[0].Altezza / 2;
+            const QImage tutta = parziale.Immagine();
+            const int intera = PrimaRigaRiflessoLayer(LayerTesto(tutta), rh);
+            // The top rows drawn apart, as the search draws them, are those of the whole layer.
+            for (const int righe : {tutta.height() / 4, tutta.height() / 2}) {
+                const int x0 = tutta.width() / 3;
+                EXPECT_TRUE(parziale.Cima(x0, x0 + 700, righe) == tutta.copy(x0, 0, 700, righe))
+                    << stile.nome << ", " << testo.nome << ", " << righe << " rows";
+            }
+            ASSERT_NE(intera, 99999) << stile.nome << ", " << testo.nome;
+            EXPECT_EQ(PrimaRigaRiflessoLayer(parziale, rh), intera) << stile.nome << ", " << testo.nome;
+        }
+    }
+}
+
 }  // namespace
