@@ -2,6 +2,7 @@
 
 #include "platform/FileProprio.h"
 #include "platform/Grafica.h"
+#include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
 
 #include <QBuffer>
@@ -24,7 +25,7 @@ bool ScriviPng(const QImage& immagine, const QString& file, int qualita, QString
 }
 
 QString MessaggioImmagineNonScritta(const QString& file, const QString& motivo) {
-    return TestoMessaggio(VoceMessaggio::ImmagineLavoroNonScritta).arg(file, motivo);
+    return TestoMessaggio(VoceMessaggio::ImmagineLavoroNonScritta).arg(file, MotivoSistema(motivo));
 }
 
 ScritturaLayer::~ScritturaLayer() {

@@ -2,9 +2,13 @@
 #include "AiutoIntro.h"
 
 #include "common/LimiteFile.h"
+#include "project/MotivoSistema.h"
 #include "render/DisegnoIntro.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +54,7 @@ TEST(Intro4, TilesThatCannotBeWrittenAreToldAndWrittenAtTheNextTry) {
         ASSERT_TRUE(b.contesto.ScritturaFile.Fallito(&messaggio));
     }
     EXPECT_TRUE(messaggio.contains(QStringLiteral("/sudd_"))) << messaggio.toStdString();
-    EXPECT_TRUE(messaggio.contains(QStringLiteral("File too large"))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EFBIG))))) << messaggio.toStdString();
     EXPECT_TRUE(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).isEmpty());
     b.contesto.ScritturaFile.Riprova();
     b.contesto.ScritturaFile.Attendi();

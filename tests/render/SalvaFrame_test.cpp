@@ -172,7 +172,8 @@ TEST(SalvaFrame, UnLimiteAllaDimensioneDeiFileSiDiceComeUnDiscoPieno) {
     EXPECT_EQ(b.host.Codifiche, 0);
     ASSERT_EQ(b.host.Errori.size(), 1);
     EXPECT_TRUE(b.host.Errori.front().contains(QStringLiteral("Image_0001.jpg"))) << b.host.Errori.front().toStdString();
-    EXPECT_TRUE(b.host.Errori.front().contains(QStringLiteral("File too large"))) << b.host.Errori.front().toStdString();
+    EXPECT_TRUE(b.host.Errori.front().contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EFBIG)))))
+        << b.host.Errori.front().toStdString();
     EXPECT_TRUE(b.FileFrame().isEmpty());
 }
 

@@ -2,9 +2,14 @@
 
 #include "common/CasaTemporanea.h"
 #include "common/LimiteFile.h"
+#include "common/LinguaTemporanea.h"
 #include "common/TuboInAgguato.h"
+#include "project/MotivoSistema.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
@@ -96,7 +101,7 @@ TEST(ScritturaLayer, UnImmagineCheNonCiStaSiDiceENonLasciaMezzoFile) {
         ASSERT_TRUE(scrittura.Fallito(&messaggio));
     }
     EXPECT_TRUE(messaggio.contains(a)) << messaggio.toStdString();
-    EXPECT_TRUE(messaggio.contains(QStringLiteral("File too large"))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EFBIG))))) << messaggio.toStdString();
     EXPECT_FALSE(QFileInfo::exists(a));
     scrittura.Riprova();
     scrittura.Attendi();
@@ -130,3 +135,12 @@ TEST(ScritturaLayer, SenzaNullaDaScrivereNonAspetta) {
 }
 
 }  // namespace
+
+// The system's reason comes in the interface language; the file's name stays as it is, even
+// when it reads like a reason.
+TEST(ScritturaLayer, IlMotivoENellaLinguaDellInterfacciaIlNomeNo) {
+    LinguaTemporanea lingua(LinguaItaliano);
+    const QString file = QStringLiteral("/tmp/File too large/Oggetto_1.png");
+    const QString messaggio = MessaggioImmagineNonScritta(file, QStringLiteral("File too large"));
+    EXPECT_TRUE(messaggio.contains(file + QStringLiteral("\nFile troppo grande"))) << messaggio.toStdString();
+}
