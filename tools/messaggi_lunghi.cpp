@@ -49,6 +49,17 @@ QList<Caso> Casi(int lingua) {
         {"video_creato", 2,
          TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::VideoCreato, lingua) + QLatin1Char('\n') +
              TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::FileVideo, lingua).arg(video)},
+        {"video_creato_log_sostituito", 2,
+         TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::VideoCreato, lingua) + QLatin1Char('\n') +
+             TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::FileVideo, lingua).arg(video) + QLatin1Char('\n') +
+             TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::LogSostituito, lingua)
+                 .arg(video.left(video.lastIndexOf('/') + 1) + QStringLiteral("Log.TXT"))},
+        {"sessione_non_salvata", 1,
+         TestoMessaggio(VoceMessaggio::SessioneNonSalvata, lingua)
+             .arg(QStringList{cartella + QStringLiteral("ProgettoQuenvox.txt: ") + MotivoSistema(QStringLiteral("Read-only file system"), lingua),
+                              QStringLiteral("/tmp/quenvox-1000-k3J9aQ/ProgettoQuenvox.txt: ") +
+                                  MotivoSistema(QStringLiteral("No space left on device"), lingua)}
+                      .join('\n'))},
         {"percorso_300", 1, TestoMessaggio(VoceMessaggio::StileNonValido, lingua).arg(lungo)},
         {"dodici_righe", 2, dodici.join('\n')},
     };
