@@ -126,24 +126,35 @@ TEST(LogoFoto, Intro4CutsTheTilesAgainOnlyWhenTheLogoChanges) {
     EXPECT_FALSE(QImage(Tessera(4, 4)).isNull());
 }
 
-QByteArray ImpronteFoto(bool soloSse2) {
+struct ImpronteFoto {
+    QByteArray tessere;  // every tile cut from the photo
+    QByteArray frame;    // a still frame and two of the run
+};
+
+ImpronteFoto Impronte(bool soloSse2) {
     ScalaSoloSse2(soloSse2);
     BancoFoto b;
-    QList<QByteArray> impronte;
-    impronte << Impronta(b.Frame(0, false));
-    for (float t : {1.0f, 57.0f}) impronte << Impronta(b.Frame(t, true));
+    QList<QByteArray> frame;
+    frame << Impronta(b.Frame(0, false));
+    EXPECT_EQ(b.contesto.TessereLogo.size(), 200u);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const QImage& t : b.contesto.TessereLogo) h.addData(Impronta(t));
+    for (float t : {1.0f, 57.0f}) frame << Impronta(b.Frame(t, true));
     ScalaSoloSse2(false);
-    return impronte.join(' ');
+    return {h.result().toHex().left(12), frame.join(' ')};
 }
 
-// Pinned: the tiles come from our own scaler, the same with or without the widest
-// instructions, and the sea draws them at no more than twice their size down, as it draws a
-// small logo's; the second-processor run must give the same.
+// The tiles are pinned: libjpeg's exact integer decoding and our own scaler make every byte of
+// them. The frames also go through Qt's painting of the sea, whose rounding may follow the
+// processor: they are held to the same bytes with and without our scaler's widest
+// instructions in the same run, and the second-processor run must give the same.
 TEST(LogoFoto, Intro4WithAPhotoGivesTheSameFramesOnEveryProcessor) {
-    const QByteArray riga = ImpronteFoto(false);
-    if (qEnvironmentVariableIsSet("QUENVOX_SCRIVI_IMPRONTE")) std::printf("IMPRONTA \"%s\"\n", riga.constData());
-    EXPECT_EQ(riga.toStdString(), std::string("57fb1703dba4 7d7c5b268787 e11d9122c48e"));
-    EXPECT_EQ(ImpronteFoto(true), riga);
+    const ImpronteFoto larghe = Impronte(false);
+    if (qEnvironmentVariableIsSet("QUENVOX_SCRIVI_IMPRONTE")) std::printf("IMPRONTA \"%s\"\n", larghe.tessere.constData());
+    EXPECT_EQ(larghe.tessere.toStdString(), std::string("0efc74a3d241"));
+    const ImpronteFoto sse2 = Impronte(true);
+    EXPECT_EQ(sse2.tessere, larghe.tessere);
+    EXPECT_EQ(sse2.frame, larghe.frame);
 }
 
 // A photo larger than the canvas, mirrored, tinted, partly off the canvas: only its part that
