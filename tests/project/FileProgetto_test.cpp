@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -1058,8 +1059,14 @@ TEST_F(FileProgetto, APrivateFolderThatIsNotTheUsersAloneIsNeverUsed) {
 
 // The system's temporary folder is TMPDIR only when that names a folder by its whole path; unset,
 // empty, relative or not a folder, it is "/tmp", so a rescue never goes to the root's own folder.
+// A relative name is refused even where it names a folder from the current one, which a start
+// from another folder would not find again.
 TEST_F(FileProgetto, AnUnusableTmpdirMeansTheSystemsTemporaryFolder) {
     ScriviFile(casa.Sotto("un file"), "x");
+    const QString corrente = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(casa.Percorso()));
+    const auto torna = qScopeGuard([&] { QDir::setCurrent(corrente); });
+    ASSERT_TRUE(QFileInfo(QStringLiteral("tmp")).isDir());
     const struct {
         const char* nome;
         std::optional<QByteArray> valore;
@@ -1067,7 +1074,9 @@ TEST_F(FileProgetto, AnUnusableTmpdirMeansTheSystemsTemporaryFolder) {
     } casi[] = {
         {"unset", std::nullopt, "/tmp"},
         {"empty", QByteArray(), "/tmp"},
-        {"relative", "tmp", "/tmp"},
+        {"relative, a folder from here", "tmp", "/tmp"},
+        {"relative, through a dot", "./tmp", "/tmp"},
+        {"relative, missing", "manca", "/tmp"},
         {"missing", QFile::encodeName(casa.Sotto("manca")), "/tmp"},
         {"a file", QFile::encodeName(casa.Sotto("un file")), "/tmp"},
         {"a folder", QFile::encodeName(Temporanea() + "//"), Temporanea()},
