@@ -59,8 +59,13 @@ TEST(Uscita, FiglioPoiEsceConZero) {
 
 TEST(Uscita, Ultima) { SUCCEED(); }
 
-// PROVA_ESCI_PRIMA: the program ends with 0 before it lists or runs any test.
+// PROVA_ESCI_PRIMA: the program ends with 0 before it lists or runs any test. Started other
+// than by the runner, its early ends would read as passes: it refuses.
 int main(int argc, char** argv) {
+    if (!std::getenv("TEST_PREMATURE_EXIT_FILE")) {
+        std::fprintf(stderr, "prova_uscita_prematura: run it through tutti_eseguiti.sh\n");
+        return 1;
+    }
     if (std::getenv("PROVA_ESCI_PRIMA")) return 0;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
