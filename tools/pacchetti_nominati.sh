@@ -34,8 +34,20 @@ if [ $# -lt 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
     exit 2
 fi
 build=$(cd "$1" && pwd -P)
+cache=$build/CMakeCache.txt
+# The project's own trees by every path that reaches them: the compiler's files name them as
+# CMake was given them, which may go through a symbolic link (a linked home or checkout), and
+# the same files by their physical path are the project's too.
+radici=$(
+    for radice in "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")" \
+        "$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")" \
+        "$(cd "$1" && pwd)" "$build" "$(cd "$(dirname "$0")/.." && pwd)"; do
+        [ -n "$radice" ] || continue
+        echo "$radice"
+        realpath -m "$radice"
+    done | sort -u
+)
 shift
-fonti=$(cd "$(dirname "$0")/.." && pwd -P)
 nominati=" $(echo "$*" | tr -s ' \t' '  ' | sed 's/:[a-z0-9]*//g') "
 
 # The families asked for: the project's default text font and the windows' fonts with the
@@ -100,10 +112,17 @@ if [ -z "$dep" ]; then
     echo "pacchetti_nominati: no dependency file of the compiler in $build: build first" >&2
     exit 2
 fi
+echo "$radici" >"$tmp/radici"
+# Leaves out the paths under one of the project's trees.
+fuori_dal_progetto() {
+    awk -v radici="$tmp/radici" '
+        BEGIN { while ((getline r <radici) > 0) if (r != "") radice[++n] = r "/" }
+        { for (i = 1; i <= n; i++) if (index($0, radice[i]) == 1) next; print }'
+}
 find "$build" -name '*.o.d' -exec cat {} + | tr ' \\' '\n\n' | grep '^/' | sed 's/:$//' |
-    grep -v -F -e "$fonti/" -e "$build/" | sort -u | sed 's/^/header\t/' >"$tmp/file"
+    fuori_dal_progetto | sort -u | sed 's/^/header\t/' >"$tmp/file"
 find "$build" -name link.txt -exec cat {} + | tr ' ' '\n' | grep -E '^/.*\.(so|a)(\.[0-9]+)*$' |
-    grep -v -F -e "$fonti/" -e "$build/" | sort -u | sed 's/^/library\t/' >>"$tmp/file"
+    fuori_dal_progetto | sort -u | sed 's/^/library\t/' >>"$tmp/file"
 errori=0
 for programma in $programmi; do
     percorso=$(command -v "$programma") || {

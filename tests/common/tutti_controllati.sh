@@ -1,8 +1,8 @@
 #!/bin/sh
-# Fails when a test of the build's CTest runs a GoogleTest program other than through
-# tutti_eseguiti.sh, directly or with deve_fallire.sh before it: such a test would pass a
-# program that ends early with 0. The corpus replays are no GoogleTest programs; their own main
-# gives the verdict, and this check is no program's test.
+# Fails when a test of the build's CTest runs a program of the build other than through
+# tutti_eseguiti.sh, directly or with deve_fallire.sh before it: such a test would pass a test
+# program that ends early with 0. The corpus replays are no GoogleTest programs, their own main
+# gives the verdict; tests of scripts run no program of the build.
 #
 #   tutti_controllati.sh BUILD_DIR
 set -u
@@ -18,11 +18,11 @@ ctest --test-dir "$1" -N -V >"$elenco" 2>&1 || {
     echo "tutti_controllati: ctest could not list the tests"
     exit 1
 }
-awk '
+awk -v bin="$(cd "$1" && pwd)/bin/" '
     /^[0-9]+: Test command: / { comando = $0; sub(/^[0-9]+: Test command: /, "", comando); next }
     /^ +Test +#[0-9]+: / {
         nome = $0; sub(/^ +Test +#[0-9]+: /, "", nome); ++tutti
-        if (nome ~ /^Fuzz\.Riproduci/ || nome == "TuttiEseguiti.OgniTest") next
+        if (index(comando, bin) == 0 || comando ~ /\/riproduci_[^\/"]*"/) next
         if (comando ~ /^[^ ]*sh "[^"]*\/tests\/common\/(deve_fallire\.sh" "sh" "[^"]*\/tests\/common\/)?tutti_eseguiti\.sh" /) {
             ++controllati; next
         }
@@ -31,5 +31,5 @@ awk '
     }
     END {
         if (fuori || !controllati) { print "tutti_controllati: " fuori + 0 " of " tutti + 0 " tests run unchecked"; exit 1 }
-        print "tutti_controllati: " controllati " of " tutti " tests go through tutti_eseguiti.sh, the rest are corpus replays and this check"
+        print "tutti_controllati: " controllati " of " tutti " tests go through tutti_eseguiti.sh, the rest are corpus replays and scripts"
     }' "$elenco"

@@ -123,12 +123,15 @@ inCorso=${esito#* }
 
 errore=0
 if [ -e "$TEST_PREMATURE_EXIT_FILE" ]; then
-    echo "tutti_eseguiti: $nome ended (exit code $codice) before its tests were done${inCorso:+; the test running then: $inCorso}"
+    echo "tutti_eseguiti: $nome ended (exit code $codice) before its tests were done"
     errore=1
 fi
 if [ "$finiti" -ne "$attesi" ]; then
     echo "tutti_eseguiti: $nome ran $finiti of the $attesi tests it was to run (exit code $codice)"
     errore=1
+fi
+if [ -n "$inCorso" ]; then
+    echo "tutti_eseguiti: the test running at the end: $inCorso"
 fi
 if [ "$errore" -ne 0 ] || [ "$codice" -ne 0 ]; then
     codice_di "$codice"
