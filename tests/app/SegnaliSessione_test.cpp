@@ -12,6 +12,7 @@
 #include "encoding/AiutoCodifica.h"
 #include "platform/CartelleUtente.h"
 #include "project/FileProgetto.h"
+#include "common/FineForzataDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,8 @@ TEST(SegnaliSessione, DISABLED_ProgrammaFiglio) {
         limite.rlim_cur = kLimiteFile;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
     }
-    Programma programma;
+    // The real forced end: these tests look at how the program ends.
+    Programma programma(TerminaProgramma);
     TORVDLGCodificaVideo& codifica = CodificaFinta(programma);
     Utente utente(programma);
     utente.chiudeAllaFine = false;
@@ -121,7 +123,7 @@ struct Corsa {
 Corsa Corri(const char* modo) {
     Corsa corsa;
     corsa.progetto = [] {
-        Programma p;
+        Programma p(FineForzataDiProva);
         return PercorsoFileProgetto();
     }();
     QProcess figlio;
@@ -217,7 +219,7 @@ TEST(SegnaliSessione, ManySignalsUnreadNeverHoldUpTheHandler) {
     std::atomic<bool> lascia{false};
     std::atomic<int> salvataggi{0};
     {
-        SegnaliSessione segnali([] {}, [&] {
+        SegnaliSessione segnali(FineForzataDiProva, [] {}, [&] {
             ++salvataggi;
             while (!lascia) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return true;
