@@ -13,6 +13,7 @@
 #include "controls/Orvlrbutton.h"
 #include "dialogs/Forvdlgmessaggi.h"
 #include "platform/CartelleUtente.h"
+#include "platform/FileTesto.h"
 #include "project/FileProgetto.h"
 #include "project/ImpostazioniGlobali.h"
 #include "project/TestiMessaggi.h"
@@ -162,6 +163,29 @@ TEST(SalvataggioSessione, RescuedSessionsAreNeverOverwrittenAndToldAtTheNextStar
         for (int k = 0; k <= s; ++k) EXPECT_TRUE(Contenuto(copie[k]).contains(RigaDimensione(dimensioni[k]))) << k;
         EXPECT_TRUE(QFileInfo(PercorsoFileProgetto()).isDir());
     }
+}
+
+// A project file that could not be read at start for being far larger than any project, a file
+// the program could write over (unlike a folder in its place): neither the session thread's save
+// at the signal nor the close's that follows writes over it; the session goes beside it.
+TEST(SalvataggioSessione, AProjectThatCouldNotBeReadIsNeverSavedOverAtTheSessionsEnd) {
+    CasaProgramma casa;
+    {
+        Programma p(FineForzataDiProva);
+    }
+    {
+        QFile file(PercorsoFileProgetto());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Quenvox]\r\nuna riga dell'utente\r\n");
+        ASSERT_TRUE(file.resize(LimiteFileTesto + 1));  // sparse: no disk used
+    }
+    const QByteArray prima = Contenuto(PercorsoFileProgetto());
+    ASSERT_EQ(prima.size(), LimiteFileTesto + 1);
+    Messaggi messaggi;
+    Programma programma(FineForzataDiProva);
+    ASSERT_TRUE(Sessione(programma, [&] { CambiaETermina(programma, 188); }));
+    EXPECT_TRUE(Contenuto(PercorsoFileProgetto()) == prima) << "written over";
+    EXPECT_TRUE(Contenuto(PercorsoFileProgetto() + ".nuovo").contains(RigaDimensione(188)));
 }
 
 // The end of the session (SIGTERM, SIGHUP, or Ctrl+C's SIGINT) while a question or a dialog
