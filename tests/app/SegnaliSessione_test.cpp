@@ -380,8 +380,6 @@ TEST(SegnaliSessione, TheHandlingOfAFileSizeLimitComesBackWhenTheObjectGoes) {
         {
             SegnaliSessione segnali(FineForzataDiProva, [] {});
             EXPECT_EQ(Gestore(), SIG_IGN);
-            azione.sa_handler = SIG_DFL;
-            sigaction(SIGXFSZ, &azione, nullptr);
         }
         EXPECT_EQ(Gestore(), gestore);
     }
