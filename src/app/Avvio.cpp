@@ -88,7 +88,7 @@ void ChiudiDialoghiAperti(const QWidget& principale) {
 
 }  // namespace
 
-Programma::Programma() {
+Programma::Programma(FineForzata fineForzata) {
     ImpostaValoriAvvio();
     PreparaCartelle();
 
@@ -112,6 +112,7 @@ Programma::Programma() {
     // A logout or a shutdown saves the project at once, from its saved form, then closes the
     // windows as closing the main window does.
     segnali = std::make_unique<SegnaliSessione>(
+        std::move(fineForzata),
         [this] {
             ChiudiDialoghiAperti(*principale);
             principale->ChiudiPerFineSessione([] { QCoreApplication::exit(0); });

@@ -1,21 +1,23 @@
 #pragma once
 // The program's start-up: the start-up values, the user folders, the shipped styles, every
 // window in its order, the language, then the splash; closing the main window ends the run.
+#include "app/SegnaliSessione.h"
+
 #include <QStringList>
 
 #include <memory>
 
 class ChiusureX11;
 class PortaDialoghiReale;
-class SegnaliSessione;
 class TForm1Splash;
 class TForm2Principale;
 class TForm6Configurazione;
 
 class Programma {
 public:
-    // Everything up to the splash.
-    Programma();
+    // Everything up to the splash. fineForzata ends the process when the end of the session
+    // does not finish in time (TerminaProgramma; a test program's fails).
+    explicit Programma(FineForzata fineForzata);
     ~Programma();
 
     // Shows the splash; after DurataSplash it runs the main window, and when that closes the

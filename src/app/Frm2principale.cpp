@@ -807,7 +807,8 @@ void TForm2Principale::PrimaApertura() {
     if (!salvate.isEmpty()) {
         // Told once it was shown, also when it waits behind another box; a session that ended
         // while it was open had nobody to read it.
-        SegnalaAvviso(TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte).arg(salvate.join(QLatin1Char('\n'))),
+        SegnalaAvviso(TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte)
+                          .arg(salvate.join(QLatin1Char('\n')), PercorsoFileProgetto()),
                       [this, salvate] {
                           if (!fineSessione_) SessioniSegnalate(salvate);
                       });

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 #include <poll.h>
@@ -64,17 +63,16 @@ void FermaFigli() {
     }
 }
 
-[[noreturn]] void FineForzata(bool salvata) {
-    std::fprintf(stderr, "Quenvox: the window did not end in time; the program ends without it\n");
-    FermaFigli();
+}  // namespace
+
+void TerminaProgramma(bool salvata) {
     std::fflush(stderr);
     ::_exit(salvata ? 0 : 1);
 }
 
-}  // namespace
-
-SegnaliSessione::SegnaliSessione(std::function<void()> allaFine, std::function<bool()> salva, QObject* parent)
-    : QObject(parent), allaFine_(std::move(allaFine)), salva_(std::move(salva)) {
+SegnaliSessione::SegnaliSessione(FineForzata fineForzata, std::function<void()> allaFine, std::function<bool()> salva,
+                                 QObject* parent)
+    : QObject(parent), fineForzata_(std::move(fineForzata)), allaFine_(std::move(allaFine)), salva_(std::move(salva)) {
     // A write past a file-size limit then fails with its reason instead of killing the program.
     struct sigaction ignora {};
     ignora.sa_handler = SIG_IGN;
@@ -104,8 +102,17 @@ SegnaliSessione::~SegnaliSessione() {
         fine_ = true;
         const uint64_t uno = 1;
         [[maybe_unused]] const ssize_t scritti = ::write(fineFd_, &uno, sizeof uno);
+        // A save that hangs holds this up, never the forced end's clock, which stops only after.
         filo_.join();
         for (int fd : {coppia_[0], coppia_[1], fineFd_}) ::close(fd);
+    }
+    if (guardia_.joinable()) {
+        {
+            const std::lock_guard<std::mutex> blocco(guardiaMutex_);
+            guardiaFerma_ = true;
+        }
+        guardiaFine_.notify_all();
+        guardia_.join();
     }
     sigaction(SIGXFSZ, &prima_[3], nullptr);
     // A signal whose call never came goes with the object: left behind, it would stop every
@@ -114,28 +121,20 @@ SegnaliSessione::~SegnaliSessione() {
 }
 
 void SegnaliSessione::Filo() {
-    using Orologio = std::chrono::steady_clock;
-    std::optional<Orologio::time_point> segnale;
-    bool salvata = true;
     while (!fine_) {
-        int attesa = -1;
-        if (segnale) {
-            const auto limite = *segnale + std::chrono::milliseconds(presa_ ? AttesaFineMs : AttesaPresaMs);
-            const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Orologio::now()).count();
-            if (resta <= 0) FineForzata(salvata);
-            attesa = int(resta);
-        }
         pollfd attese[2] = {{coppia_[1], POLLIN, 0}, {fineFd_, POLLIN, 0}};
-        if (::poll(attese, 2, attesa) < 0 && errno != EINTR) return;
+        if (::poll(attese, 2, -1) < 0 && errno != EINTR) return;
         if (attese[1].revents != 0) return;
         if (attese[0].revents == 0) continue;
         char byte[64];
         bool arrivato = false;
         while (::recv(coppia_[1], byte, sizeof byte, MSG_DONTWAIT) > 0) arrivato = true;
         if (!arrivato) continue;
-        if (!segnale) segnale = Orologio::now();
+        // The clock runs from the signal, on a thread of its own: nothing the save waits on
+        // holds it up.
+        if (!guardia_.joinable()) guardia_ = std::thread([this] { Guardia(); });
         // On disk before anything waits for the window thread.
-        if (salva_) salvata = salva_();
+        esito_ = !salva_ || salva_() ? Salvata : NonSalvata;
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -145,4 +144,19 @@ void SegnaliSessione::Filo() {
             },
             Qt::QueuedConnection);
     }
+}
+
+void SegnaliSessione::Guardia() {
+    using Orologio = std::chrono::steady_clock;
+    const auto segnale = Orologio::now();
+    const auto limite = [&] { return segnale + std::chrono::milliseconds(presa_ ? AttesaFineMs : AttesaPresaMs); };
+    std::unique_lock<std::mutex> blocco(guardiaMutex_);
+    // Taken meanwhile, the end has the longer allowance.
+    while (Orologio::now() < limite())
+        if (guardiaFine_.wait_until(blocco, limite(), [this] { return guardiaFerma_; })) return;
+    blocco.unlock();
+    std::fprintf(stderr, "Quenvox: the window did not end in time; the program ends without it\n");
+    FermaFigli();
+    std::fflush(stderr);
+    fineForzata_(esito_ == Salvata);
 }

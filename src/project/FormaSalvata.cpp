@@ -1,5 +1,7 @@
 #include "project/FormaSalvata.h"
 
+#include <QScopeGuard>
+
 void FormaSalvata::Aggiorna(const ScrittoreTesto& contenuto, const QString& percorso, const QString& cartellaRiserva,
                             bool progettoIlleggibile) {
     const std::lock_guard<std::mutex> blocco(mutex_);
@@ -15,19 +17,39 @@ void FormaSalvata::Chiudi() {
 }
 
 std::optional<EsitoSalvataggioSessione> FormaSalvata::Salva(bool* giaFatto) {
-    const std::lock_guard<std::mutex> blocco(mutex_);
+    std::unique_lock<std::mutex> blocco(mutex_);
     if (giaFatto) *giaFatto = false;
+    // The thread and the window may both save at one end: the second waits for the first,
+    // without the lock, and finds it done.
+    salvataggioFinito_.wait(blocco, [this] { return !salvando_; });
     if (!contenuto_) return std::nullopt;
-    // The thread and the window may both save at one end: the second finds it done.
     if (!ultimo_.Percorso.isEmpty() && scritto_ == contenuto_->Contenuto() && scrittoPer_ == percorso_) {
         if (giaFatto) *giaFatto = true;
         return ultimo_;
     }
-    ultimo_ = SalvaSessione(*contenuto_, illeggibile_, giaUsato_, percorso_, cartellaRiserva_);
-    if (ultimo_.DaParte) giaUsato_ = ultimo_.Percorso;
-    scritto_ = ultimo_.Percorso.isEmpty() ? QByteArray() : contenuto_->Contenuto();
-    scrittoPer_ = percorso_;
-    return ultimo_;
+    // Copied out, then written with the lock let go.
+    const ScrittoreTesto contenuto = *contenuto_;
+    const QString percorso = percorso_;
+    const QString cartellaRiserva = cartellaRiserva_;
+    const QString giaUsato = giaUsato_;
+    const bool illeggibile = illeggibile_;
+    salvando_ = true;
+    blocco.unlock();
+    const auto fine = qScopeGuard([&] {
+        {
+            const std::lock_guard<std::mutex> ripreso(mutex_);
+            salvando_ = false;
+        }
+        salvataggioFinito_.notify_all();
+    });
+    const EsitoSalvataggioSessione esito =
+        SalvaSessione(contenuto, illeggibile, giaUsato, percorso, cartellaRiserva, attesaElenco_);
+    const std::lock_guard<std::mutex> ripreso(mutex_);
+    ultimo_ = esito;
+    if (esito.DaParte) giaUsato_ = esito.Percorso;
+    scritto_ = esito.Percorso.isEmpty() ? QByteArray() : contenuto.Contenuto();
+    scrittoPer_ = percorso;
+    return esito;
 }
 
 bool FormaSalvata::ProgettoIlleggibile() const {

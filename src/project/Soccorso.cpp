@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -100,13 +101,17 @@ const QRegularExpression& NomeCopia()
 }
 
 // Only the program's own rescue copies, in the folders it puts them (any folder when cartelle is
-// null), still there as files of their own: a damaged or planted list names nothing else.
+// null), still there as files of their own and the user's: a damaged or planted list, or another
+// user's file in a folder open to all, names nothing else.
 bool CopiaNostra(const QString& percorso, const QStringList* cartelle)
 {
     const QFileInfo info(percorso);
     if (!info.isAbsolute() || !NomeCopia().match(info.fileName()).hasMatch()) return false;
     if (cartelle && !cartelle->contains(QDir::cleanPath(info.absolutePath()))) return false;
-    return !info.isSymLink() && FileRegolare::Apri(percorso).Aperto();
+    if (info.isSymLink()) return false;
+    const FileRegolare file = FileRegolare::Apri(percorso);
+    struct stat stato {};
+    return file.Aperto() && ::fstat(file.Descrittore(), &stato) == 0 && stato.st_uid == ::geteuid();
 }
 
 // The lists of rescues not told yet: the work folder's, and the temporary folders' when a rescue
@@ -121,19 +126,53 @@ QStringList CartelleListe(const QString& cartellaRiserva)
 
 QString FileSessioni(const QString& cartella) { return cartella + QLatin1Char('/') + kFileSessioni; }
 
-// One list as it stands, only the lines that still name one of ours, each once and spelled clean
-// (a folder given with a trailing or a double slash names the same copy); usabile false when the
-// list is there but cannot be used (a pipe, a device, a folder, far too large, unreadable).
-QStringList LeggiSessioni(const QString& cartellaLista, const QStringList* cartelle, bool* usabile)
+// A rescue that could not take the list's lock in time is noted in a file of its own beside it,
+// "SessioniSalvate.txt.1", ".2"..., which the next start reads with the list.
+const QRegularExpression& NomeNota()
 {
-    LettoreTesto file;
-    const bool letto = file.Apri(FileSessioni(cartellaLista), kLimiteFileSessioni);
-    *usabile = letto || file.Assente();
-    QStringList salvate;
+    static const QRegularExpression nome(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(kFileSessioni) + QStringLiteral("\\.[1-9][0-9]{0,3}")));
+    return nome;
+}
+
+QStringList FileNote(const QString& cartellaLista)
+{
+    QStringList note;
+    for (const QString& voce : QDir(cartellaLista).entryList({kFileSessioni + QStringLiteral(".*")},
+                                                             QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (NomeNota().match(voce).hasMatch()) note << cartellaLista + QLatin1Char('/') + voce;
+    return note;
+}
+
+// The lines of one file that still name one of ours, each once and spelled clean (a folder given
+// with a trailing or a double slash names the same copy), added to salvate; false when the file
+// is there but cannot be used (a pipe, a device, a folder, far too large, unreadable). intero
+// tells whether it was read to its last line end.
+bool LeggiRighe(const QString& file, const QStringList* cartelle, QStringList& salvate, bool* intero = nullptr)
+{
+    LettoreTesto lettore;
+    const bool letto = lettore.Apri(file, kLimiteFileSessioni);
+    if (intero) *intero = letto && lettore.Contenuto().endsWith('\n');
     QString riga;
-    while (file.LeggiRiga(riga)) {
+    while (lettore.LeggiRiga(riga)) {
         const QString pulita = QDir::cleanPath(riga);
         if (!salvate.contains(pulita) && CopiaNostra(pulita, cartelle)) salvate << pulita;
+    }
+    return letto || lettore.Assente();
+}
+
+// One list as it stands, with the notes beside it; usabile false when the list itself cannot be
+// used. lette: the notes read whole, which a rewritten list takes in.
+QStringList LeggiSessioni(const QString& cartellaLista, const QStringList* cartelle, bool* usabile,
+                          QStringList* lette = nullptr)
+{
+    QStringList salvate;
+    *usabile = LeggiRighe(FileSessioni(cartellaLista), cartelle, salvate);
+    for (const QString& nota : FileNote(cartellaLista)) {
+        bool intera = false;
+        LeggiRighe(nota, cartelle, salvate, &intera);
+        // One still being written is left for a later reading.
+        if (intera && lette) *lette << nota;
     }
     return salvate;
 }
@@ -162,15 +201,22 @@ QStringList CopieSulDisco(const QString& cartellaRiserva, const QString& progett
 }
 
 // Held while the list is read and written again: two programs ending together each add their
-// own line, neither loses the other's.
+// own line, neither loses the other's. Waited for only so long: any process that can read the
+// folder can hold it, and the end of the session waits for nobody.
 class BloccoSessioni {
 public:
-    explicit BloccoSessioni(const QString& cartella)
+    BloccoSessioni(const QString& cartella, std::chrono::milliseconds attesa)
         : fd_(::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        if (fd_ < 0) return;
+        const auto limite = std::chrono::steady_clock::now() + attesa;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= limite) {
+                occupato_ = errno == EWOULDBLOCK;
+                return;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
     ~BloccoSessioni()
     {
@@ -179,8 +225,12 @@ public:
     BloccoSessioni(const BloccoSessioni&) = delete;
     BloccoSessioni& operator=(const BloccoSessioni&) = delete;
 
+    // Another process held the lock past the wait.
+    bool Occupato() const { return occupato_; }
+
 private:
     int fd_;
+    bool occupato_ = false;
 };
 
 // Writes the list anew; whatever stands in its place that is not a folder (a pipe, a link, a
@@ -200,11 +250,27 @@ bool ScriviSessioni(const QStringList& salvate, const QString& cartellaLista, QS
     return scrittore.Salva(file, errore);
 }
 
+// A note of its own for a rescue, under the first free name beside the list: no lock needed.
+bool AnnotaAParte(const QString& copia, const QString& cartellaLista, QString* errore)
+{
+    ScrittoreTesto nota;
+    nota.Riga(copia);
+    for (int n = 1; n <= kMassimoSessioni; ++n) {
+        const QString nome = FileSessioni(cartellaLista) + QLatin1Char('.') + QString::number(n);
+        bool occupato = false;
+        if (nota.SalvaNuovo(nome, &occupato, errore)) return true;
+        if (!occupato) return false;
+    }
+    if (errore) *errore = qt_error_string(EEXIST);
+    return false;
+}
+
 // Adds a rescue to one list; false, with the reason, when the list cannot be written there.
 bool AnnotaSessione(const QString& copia, const QString& cartellaLista, const QString& cartellaRiserva,
-                    const QString& progetto, QString* errore)
+                    const QString& progetto, std::chrono::milliseconds attesa, QString* errore)
 {
-    const BloccoSessioni blocco(cartellaLista);
+    const BloccoSessioni blocco(cartellaLista, attesa);
+    if (blocco.Occupato()) return AnnotaAParte(copia, cartellaLista, errore);
     bool usabile = true;
     // Any copy of ours the list holds stays, wherever its project was.
     QStringList note = LeggiSessioni(cartellaLista, nullptr, &usabile);
@@ -243,7 +309,8 @@ QString CartellaTemporaneaDiSistema()
 }
 
 EsitoSalvataggioSessione SalvaSessione(const ScrittoreTesto& contenuto, bool progettoIlleggibile, const QString& giaUsato,
-                                      const QString& percorso, const QString& cartellaRiserva)
+                                      const QString& percorso, const QString& cartellaRiserva,
+                                      std::chrono::milliseconds attesaElenco)
 {
     EsitoSalvataggioSessione esito;
     const auto prova = [&](const QString& dove, bool daParte) {
@@ -276,25 +343,18 @@ EsitoSalvataggioSessione SalvaSessione(const ScrittoreTesto& contenuto, bool pro
     if (esito.DaParte && esito.Percorso != giaUsato) {
         // Noted in the work folder, or else beside the temporary rescues, so a start finds it.
         QString errore;
-        bool annotata = AnnotaSessione(esito.Percorso, Riserva(cartellaRiserva), cartellaRiserva, percorso, &errore);
+        bool annotata = AnnotaSessione(esito.Percorso, Riserva(cartellaRiserva), cartellaRiserva, percorso, attesaElenco, &errore);
         if (!annotata) {
             esito.Errori << QStringLiteral("%1: %2").arg(FileSessioni(Riserva(cartellaRiserva)), errore);
             QString erroreTemporanea;
             const QString temporanea = CartellaTemporanea(true, &erroreTemporanea);
             if (temporanea.isEmpty())
                 esito.Errori << erroreTemporanea;
-            else if (!AnnotaSessione(esito.Percorso, temporanea, cartellaRiserva, percorso, &errore))
+            else if (!AnnotaSessione(esito.Percorso, temporanea, cartellaRiserva, percorso, attesaElenco, &errore))
                 esito.Errori << QStringLiteral("%1: %2").arg(FileSessioni(temporanea), errore);
         }
     }
     return esito;
-}
-
-EsitoSalvataggioSessione SalvaProgettoFineSessione(const ImpostazioniProgetto& impostazioni, bool progettoIlleggibile,
-                                                   const QString& giaUsato, const QString& percorso,
-                                                   const QString& cartellaRiserva)
-{
-    return SalvaSessione(ContenutoProgetto(impostazioni), progettoIlleggibile, giaUsato, percorso, cartellaRiserva);
 }
 
 QStringList SessioniSalvateDaParte(const QString& cartellaRiserva, const QString& progetto)
@@ -319,10 +379,15 @@ void SessioniSegnalate(const QStringList& percorsi, const QString& cartellaRiser
 {
     const QStringList cartelle = CartelleSessione(progetto, cartellaRiserva);
     for (const QString& cartellaLista : CartelleListe(cartellaRiserva)) {
-        const BloccoSessioni blocco(cartellaLista);
+        // Held by another process: told once more at the next start, nothing lost.
+        const BloccoSessioni blocco(cartellaLista, AttesaElencoSessioni);
+        if (blocco.Occupato()) continue;
         bool usabile = true;
-        QStringList restano = LeggiSessioni(cartellaLista, &cartelle, &usabile);
+        QStringList lette;
+        QStringList restano = LeggiSessioni(cartellaLista, &cartelle, &usabile, &lette);
         restano.removeIf([&](const QString& p) { return percorsi.contains(p); });
-        ScriviSessioni(restano, cartellaLista, nullptr);
+        // The notes go once the list holds what they named.
+        if (ScriviSessioni(restano, cartellaLista, nullptr))
+            for (const QString& nota : lette) QFile::remove(nota);
     }
 }

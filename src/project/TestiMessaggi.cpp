@@ -121,10 +121,12 @@ const std::vector<RigaMessaggio>& TabellaMessaggi() {
          "In the place of the image list file there is a folder, a pipe or a device, which was not read: "
          "the default pictures are used.\n%1"},
         {V::SessioniSalvateDaParte,
-         "La sessione precedente, chiusa da un'uscita o da uno spegnimento, non si poteva salvare nel file "
-         "del progetto: è conservata a parte come:\n%1",
-         "The last session, ended by a logout or a shutdown, could not be saved in the project file; it is "
-         "kept apart as:\n%1"},
+         "Al programma è stato chiesto di terminare e la sessione non si poteva salvare nel file del "
+         "progetto: è conservata a parte come:\n%1\nÈ un file di testo: aprilo per vederlo, oppure, a "
+         "programma chiuso, mettilo al posto del file del progetto per riprendere da lì:\n%2",
+         "The program was told to end and the session could not be saved in the project file; it is "
+         "kept apart as:\n%1\nIt is a text file: open it to look at it, or, with the program closed, put "
+         "it in the place of the project file to go on from it:\n%2"},
         {V::SessioneNonSalvata,
          "La sessione sta finendo e il progetto non si può salvare da nessuna parte: nessuna cartella "
          "può essere scritta.\n%1",

@@ -52,7 +52,7 @@ enum class VoceMessaggio {
     ImmagineDanneggiata,        // a reason: %1 the format
     ElencoImmaginiTroppoGrande, // %1 file, %2 its size in MB
     ElencoImmaginiNonFile,      // %1 file: a folder, a pipe or a device in its place
-    SessioniSalvateDaParte,     // %1 the copies, one a line
+    SessioniSalvateDaParte,     // %1 the copies, one a line; %2 the project file
     SessioneNonSalvata,         // %1 each place tried, with the reason, one a line
     TestoTagliato,              // %1 the start of the text, %2 its length, %3 what the box holds
 

@@ -12,6 +12,7 @@
 #include "platform/CartelleUtente.h"
 #include "project/FileProgetto.h"
 #include "project/ImpostazioniGlobali.h"
+#include "common/FineForzataDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ bool EseguiFinoAllaFine(Programma& programma, const std::function<void()>& azion
 
 TEST(Avvio, StartUpPreparesTheFoldersAndTheWindowsInEnglish) {
     CasaProgramma casa;
-    Programma programma;
+    Programma programma(FineForzataDiProva);
     EXPECT_TRUE(programma.Errori().isEmpty()) << programma.Errori().join("\n").toStdString();
     EXPECT_EQ(CartellaLavoro, casa.Sotto(".local/share/Drovaskent/Quenvox"));
     EXPECT_TRUE(QDir(PercorsoOutput + "/Video/Frames").exists());
@@ -57,7 +58,7 @@ TEST(Avvio, StartUpPreparesTheFoldersAndTheWindowsInEnglish) {
 
 TEST(Avvio, TheSplashLeadsToTheMainWindowAndClosingItEndsTheProgramWithTheProjectSaved) {
     CasaProgramma casa;
-    Programma programma;
+    Programma programma(FineForzataDiProva);
     ASSERT_FALSE(QFile::exists(PercorsoFileProgetto()));
     bool splashNascosto = false;
     const bool aperta = EseguiFinoAllaFine(programma, [&] {
@@ -90,7 +91,7 @@ public:
 
 TEST(Avvio, AMainWindowClosedWhileItOpensStillEndsTheProgram) {
     CasaProgramma casa;
-    Programma programma;
+    Programma programma(FineForzataDiProva);
     ChiudiAllaComparsa chiudi;
     programma.Principale().installEventFilter(&chiudi);
     QTimer guardia;
@@ -111,7 +112,7 @@ TEST(Avvio, AMainWindowClosedWhileItOpensStillEndsTheProgram) {
 TEST(Avvio, TheProjectsLanguageReachesBothWindowsAtTheNextStart) {
     CasaProgramma casa;
     {
-        Programma primo;
+        Programma primo(FineForzataDiProva);
         EseguiFinoAllaFine(primo, [&] {
             // The project of a first start is Italian on both windows.
             EXPECT_EQ(ImpostazioniGlobali.LinguaCorrente, LinguaItaliano);
@@ -136,7 +137,7 @@ TEST(Avvio, TheProjectsLanguageReachesBothWindowsAtTheNextStart) {
             primo.Principale().close();
         });
     }
-    Programma secondo;
+    Programma secondo(FineForzataDiProva);
     EseguiFinoAllaFine(secondo, [&] {
         EXPECT_EQ(ImpostazioniGlobali.LinguaCorrente, LinguaTedesco);
         EXPECT_TRUE(secondo.Principale().Impostazioni().Impostazioni_Lingua3);
@@ -158,7 +159,7 @@ TEST(Avvio, TheProjectsLanguageReachesBothWindowsAtTheNextStart) {
 TEST(Avvio, SigtermSavesTheProjectAndEndsTheProgram) {
     CasaProgramma casa;
     {
-        Programma programma;
+        Programma programma(FineForzataDiProva);
         QFile::remove(PercorsoFileProgetto());
         EXPECT_TRUE(EseguiFinoAllaFine(programma, [&] {
             ImpostazioniProgetto& m = programma.Principale().Impostazioni();

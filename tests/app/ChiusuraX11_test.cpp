@@ -9,6 +9,7 @@
 #include "controls/Orvform.h"
 #include "encoding/TestiCodifica.h"
 #include "project/ImpostazioniGlobali.h"
+#include "common/FineForzataDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +236,7 @@ TEST(ChiusuraX11, DISABLED_TheCloseButtonPressedThroughXStopsTheEncode) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     const int pressioneMs = qEnvironmentVariableIntValue("QUENVOX_PRESSIONE_MS");
     CasaProgramma ambiente({{"FINTO_MODO", "lento"}});
-    Programma programma;
+    Programma programma(FineForzataDiProva);
     TORVDLGCodificaVideo& codifica = CodificaFinta(programma);
     bool interrotta = false;
     QObject::connect(&codifica.Lavoro(), &LavoroCodifica::terminata,

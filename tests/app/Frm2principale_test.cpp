@@ -489,7 +489,7 @@ TEST(TForm2Principale, UnaSessioneAParteEDettaSoloUnaVoltaMostrata) {
     BancoFinestra b;
     b.porta.Risposte.push_back(6);
     b.f->close();
-    const EsitoSalvataggioSessione salvata = SalvaProgettoFineSessione(b.Imp(), true);
+    const EsitoSalvataggioSessione salvata = SalvaSessione(ContenutoProgetto(b.Imp()), true, QString(), PercorsoFileProgetto(), QString());
     ASSERT_TRUE(salvata.DaParte) << salvata.Errori.join(' ').toStdString();
     ASSERT_EQ(SessioniSalvateDaParte(), QStringList{salvata.Percorso});
     b.porta.Messaggi.clear();

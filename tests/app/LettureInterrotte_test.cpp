@@ -3,6 +3,7 @@
 #include "app/SegnaliSessione.h"
 
 #include "common/Attesa.h"
+#include "common/FineForzataDiProva.h"
 #include "common/BombeImmagini.h"
 #include "common/CasaTemporanea.h"
 #include "platform/LetturaImmagini.h"
@@ -26,7 +27,7 @@ TEST(LettureInterrotte, ASigtermStopsPictureReadsUntilTheEventLoopTakesTheEnd) {
     bool chiamata = false;
     bool interrottaAllaFine = true;
     {
-        SegnaliSessione segnali([&] {
+        SegnaliSessione segnali(FineForzataDiProva, [&] {
             chiamata = true;
             interrottaAllaFine = Interrotta(percorso);
         });
@@ -52,7 +53,7 @@ TEST(LettureInterrotte, ASignalNotYetHandledDiesWithItsObject) {
     const QString percorso = casa.Sotto("a.png");
     ASSERT_TRUE(bombe::Scrivi(percorso, bombe::Png(64, 48)));
     {
-        SegnaliSessione segnali([] { ADD_FAILURE() << "called after its object went"; });
+        SegnaliSessione segnali(FineForzataDiProva, [] { ADD_FAILURE() << "called after its object went"; });
         ::kill(::getpid(), SIGTERM);
         // Waited for without the events, so its call never comes.
         QDeadlineTimer limite(LimiteAttesaMs);
@@ -61,7 +62,7 @@ TEST(LettureInterrotte, ASignalNotYetHandledDiesWithItsObject) {
     }
     EXPECT_TRUE(LeggiImmagine(percorso).Letta());
     int chiamate = 0;
-    SegnaliSessione seguente([&] { ++chiamate; });
+    SegnaliSessione seguente(FineForzataDiProva, [&] { ++chiamate; });
     QTest::qWait(200);
     EXPECT_EQ(chiamate, 0) << "the next object took the old signal for its own";
 }

@@ -17,6 +17,7 @@
 #include "encoding/LavoroCodifica.h"
 #include "platform/CartelleUtente.h"
 #include "project/ImpostazioniGlobali.h"
+#include "common/FineForzataDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ namespace {
 
 // The duration a new start reads back from the saved project.
 int DurataAllaProssimaApertura() {
-    Programma secondo;
+    Programma secondo(FineForzataDiProva);
     Utente utente(secondo);
     int durata = 0;
     utente.allApertura = [&] {
@@ -53,7 +54,7 @@ int DurataAllaProssimaApertura() {
 TEST(PercorsoCompleto, FromStartToVideoAndBackAtTheNextStart) {
     CasaProgramma ambiente({{"FINTO_MODO", "ok"}});
     {
-        Programma programma;
+        Programma programma(FineForzataDiProva);
         TORVDLGCodificaVideo& codifica = programma.Porta().CodificaVideo();
         codifica.ImpostaEncoder(ProgrammaFinto("finto_ffmpeg.sh"));
         codifica.ImpostaSonda(ProgrammaFinto("finto_ffprobe.sh"));
@@ -94,7 +95,7 @@ TEST(PercorsoCompleto, SigtermDuringAnEncoderThatIgnoresEveryStopEndsTheProgramI
     qint64 gruppo = 0;
     QElapsedTimer dalSegnale;
     {
-        Programma programma;
+        Programma programma(FineForzataDiProva);
         TORVDLGCodificaVideo& codifica = CodificaFinta(programma);
         Utente utente(programma);
         utente.chiudeAllaFine = false;
@@ -132,7 +133,7 @@ TEST(PercorsoCompleto, EverySignalThatEndsTheSessionKeepsTheProjectDuringTheFram
             CasaProgramma ambiente({{"FINTO_MODO", "lento"}});
             bool inviato = false;
             {
-                Programma programma;
+                Programma programma(FineForzataDiProva);
                 CodificaFinta(programma);
                 Utente utente(programma);
                 utente.chiudeAllaFine = false;

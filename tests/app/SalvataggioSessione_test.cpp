@@ -13,9 +13,11 @@
 #include "controls/Orvlrbutton.h"
 #include "dialogs/Forvdlgmessaggi.h"
 #include "platform/CartelleUtente.h"
+#include "platform/FileTesto.h"
 #include "project/FileProgetto.h"
 #include "project/ImpostazioniGlobali.h"
 #include "project/TestiMessaggi.h"
+#include "common/FineForzataDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +137,7 @@ void ProgettoIlleggibile() {
 TEST(SalvataggioSessione, RescuedSessionsAreNeverOverwrittenAndToldAtTheNextStart) {
     CasaProgramma casa;
     const QString nuovo = [] {
-        Programma p;
+        Programma p(FineForzataDiProva);
         return PercorsoFileProgetto() + ".nuovo";
     }();
     ProgettoIlleggibile();
@@ -144,7 +146,7 @@ TEST(SalvataggioSessione, RescuedSessionsAreNeverOverwrittenAndToldAtTheNextStar
     for (int s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
         Messaggi messaggi;
-        Programma programma;
+        Programma programma(FineForzataDiProva);
         ASSERT_TRUE(Sessione(programma, [&] { CambiaETermina(programma, dimensioni[s]); }));
         // The start told that the project cannot be read, and where the last session lies.
         const QStringList salvate = messaggi.Testi.filter(".nuovo");
@@ -161,6 +163,29 @@ TEST(SalvataggioSessione, RescuedSessionsAreNeverOverwrittenAndToldAtTheNextStar
         for (int k = 0; k <= s; ++k) EXPECT_TRUE(Contenuto(copie[k]).contains(RigaDimensione(dimensioni[k]))) << k;
         EXPECT_TRUE(QFileInfo(PercorsoFileProgetto()).isDir());
     }
+}
+
+// A project file that could not be read at start for being far larger than any project, a file
+// the program could write over (unlike a folder in its place): neither the session thread's save
+// at the signal nor the close's that follows writes over it; the session goes beside it.
+TEST(SalvataggioSessione, AProjectThatCouldNotBeReadIsNeverSavedOverAtTheSessionsEnd) {
+    CasaProgramma casa;
+    {
+        Programma p(FineForzataDiProva);
+    }
+    {
+        QFile file(PercorsoFileProgetto());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Quenvox]\r\nuna riga dell'utente\r\n");
+        ASSERT_TRUE(file.resize(LimiteFileTesto + 1));  // sparse: no disk used
+    }
+    const QByteArray prima = Contenuto(PercorsoFileProgetto());
+    ASSERT_EQ(prima.size(), LimiteFileTesto + 1);
+    Messaggi messaggi;
+    Programma programma(FineForzataDiProva);
+    ASSERT_TRUE(Sessione(programma, [&] { CambiaETermina(programma, 188); }));
+    EXPECT_TRUE(Contenuto(PercorsoFileProgetto()) == prima) << "written over";
+    EXPECT_TRUE(Contenuto(PercorsoFileProgetto() + ".nuovo").contains(RigaDimensione(188)));
 }
 
 // The end of the session (SIGTERM, SIGHUP, or Ctrl+C's SIGINT) while a question or a dialog
@@ -188,7 +213,7 @@ TEST(SalvataggioSessione, TheSessionsEndWithAQuestionOrADialogOpenSavesTheSessio
             SCOPED_TRACE(std::string(c.nome) + ", " + segnale.nome);
             CasaProgramma casa;
             Messaggi messaggi;
-            Programma programma;
+            Programma programma(FineForzataDiProva);
             if (c.illeggibile) ProgettoIlleggibile();
             bool apertoAllArrivo = false;
             // The close's question is the one box left open; any other dialog is found the same way.
@@ -241,7 +266,7 @@ TEST(SalvataggioSessione, UnwritableProjectFolderSendsTheSessionToTheWorkFolder)
         {
             // Before the program, so that the session's own thread, which saves, starts held to them too.
             auto permessi = std::make_unique<PermessiOrdinari>();
-            Programma programma;
+            Programma programma(FineForzataDiProva);
             cartella = PercorsoOutputPredefinito;
             copia = CartellaLavoro + "/ProgettoQuenvox.txt.nuovo";
             bool saltato = false;
@@ -281,7 +306,7 @@ TEST(SalvataggioSessione, UnwritableProjectFolderSendsTheSessionToTheWorkFolder)
         }
         // The next start, with the folder back, tells where the session lies.
         Messaggi messaggi;
-        Programma programma;
+        Programma programma(FineForzataDiProva);
         ASSERT_TRUE(Sessione(programma, [&] { programma.Principale().close(); }));
         const QStringList salvate = messaggi.Testi.filter(".nuovo");
         ASSERT_EQ(salvate.size(), 1) << messaggi.Testi.join("|").toStdString();
@@ -315,7 +340,7 @@ TEST(SalvataggioSessione, NoWritableFolderOfTheProgramsSendsTheSessionHomeOrToTh
         {
             // Before the program, so that the session's own thread, which saves, starts held to them too.
             auto permessi = std::make_unique<PermessiOrdinari>();
-            Programma programma;
+            Programma programma(FineForzataDiProva);
             bloccate = {PercorsoOutputPredefinito, CartellaLavoro};
             if (casaBloccata) bloccate << QDir::homePath();
             copia = casaBloccata ? privata + "/ProgettoQuenvox.txt.nuovo" : casa.Sotto("ProgettoQuenvox.txt.nuovo");
@@ -344,7 +369,7 @@ TEST(SalvataggioSessione, NoWritableFolderOfTheProgramsSendsTheSessionHomeOrToTh
         }
         EXPECT_TRUE(Contenuto(copia).contains(RigaDimensione(166))) << copia.toStdString();
         Messaggi messaggi;
-        Programma programma;
+        Programma programma(FineForzataDiProva);
         ASSERT_TRUE(Sessione(programma, [&] { programma.Principale().close(); }));
         const QStringList salvate = messaggi.Testi.filter(".nuovo");
         ASSERT_EQ(salvate.size(), 1) << messaggi.Testi.join("|").toStdString();
@@ -359,7 +384,7 @@ TEST(SalvataggioSessione, AYesToReplaceAProjectLinkedToAPipeLeavesThePipeAlone) 
     CasaProgramma casa;
     const QString tubo = casa.Sotto("altrove/tubo");
     {
-        Programma p;
+        Programma p(FineForzataDiProva);
         ASSERT_TRUE(QDir().mkpath(casa.Sotto("altrove")));
         ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
         QFile::remove(PercorsoFileProgetto());
@@ -375,7 +400,7 @@ TEST(SalvataggioSessione, AYesToReplaceAProjectLinkedToAPipeLeavesThePipeAlone) 
         si.Click(50, 14);
         return true;
     };
-    Programma programma;
+    Programma programma(FineForzataDiProva);
     ASSERT_TRUE(Sessione(programma, [&] {
         programma.Principale().Impostazioni().FontSize = 177;
         programma.Principale().AggiornaViste();
@@ -396,7 +421,7 @@ TEST(SalvataggioSessione, ADamagedProjectAndItsMissingBackgroundAreBothTold) {
     CasaProgramma casa;
     QString manca;
     {
-        Programma p;
+        Programma p(FineForzataDiProva);
         manca = QFileInfo(PercorsoFileProgetto()).absolutePath() + "/sfondo-che-non-c-e.png";
         ImpostazioniProgetto imp;
         imp.SfondoCheckSfondoColorato = false;
@@ -415,7 +440,7 @@ TEST(SalvataggioSessione, ADamagedProjectAndItsMissingBackgroundAreBothTold) {
     file.close();
 
     Messaggi messaggi;
-    Programma programma;
+    Programma programma(FineForzataDiProva);
     ASSERT_TRUE(Sessione(programma, [&] { ::kill(::getpid(), SIGTERM); }));
     const QString danno = SenzaSpazi(InizioMessaggio(VoceMessaggio::ProgettoDanneggiato));
     EXPECT_EQ(messaggi.Testi.filter(danno).size(), 1) << messaggi.Testi.join("|").toStdString();

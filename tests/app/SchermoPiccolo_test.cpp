@@ -209,7 +209,8 @@ TEST_F(SchermoPiccolo, MessageBoxShowsEveryWord) {
             {"twelve lines", 1, QStringList(12, QStringLiteral("una riga del messaggio")).join('\n')},
             {"a 300-character path", 1, TestoMessaggio(VoceMessaggio::StileNonValido, lingua).arg(lungo)},
             {"ten rescue paths", 2,
-             TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua).arg(salvate.join('\n'))},
+             TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua)
+                 .arg(salvate.join('\n'), cartella + QStringLiteral("ProgettoQuenvox.txt"))},
             {"the unreadable project's question", 3,
              TestoMessaggio(VoceMessaggio::ProgettoIlleggibileSostituire, lingua)
                  .arg(cartella + QStringLiteral("ProgettoQuenvox.txt"), QStringLiteral("Permission denied"))},

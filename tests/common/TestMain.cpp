@@ -1,12 +1,30 @@
 // Every test program runs on the offscreen platform with a home folder of its own, so no
 // test reads or writes the real user folders.
+#include "common/FineForzataDiProva.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
+
+// Exit code of a test program ended by a forced end: neither a pass nor GoogleTest's own 1.
+constexpr int kCodiceFineForzata = 3;
+
+void FineForzataDiProva(bool salvata) {
+    const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::fprintf(stderr, "FAILED: the program's forced end (session %s) came during %s%s%s\n",
+                 salvata ? "kept" : "not kept", prova ? prova->test_suite_name() : "no test",
+                 prova ? "." : "", prova ? prova->name() : "");
+    std::fflush(stderr);
+    std::fflush(stdout);
+    ::_exit(kCodiceFineForzata);
+}
 
 int main(int argc, char** argv) {
     QTemporaryDir casa;

@@ -791,7 +791,7 @@ TEST_F(FileProgetto, SessionCopiesAreNumberedNeverOverwrittenAndNoted) {
     ImpostazioniProgetto imp;
     const auto Salva = [&](int dimensione, bool illeggibile, const QString& giaUsato = QString()) {
         imp.FontSize = dimensione;
-        return SalvaProgettoFineSessione(imp, illeggibile, giaUsato, progetto, riserva);
+        return SalvaSessione(ContenutoProgetto(imp), illeggibile, giaUsato, progetto, riserva);
     };
     const auto Contiene = [](const QString& percorso, int dimensione) {
         return LeggiFile(percorso).contains("Font Size       : " + QByteArray::number(dimensione) + "\r\n");
@@ -812,7 +812,7 @@ TEST_F(FileProgetto, SessionCopiesAreNumberedNeverOverwrittenAndNoted) {
     const QString altro = casa.Sotto("bloccato/ProgettoQuenvox.txt");
     ScriviFile(casa.Sotto("bloccato"), "x");
     imp.FontSize = 104;
-    const EsitoSalvataggioSessione fuori = SalvaProgettoFineSessione(imp, false, QString(), altro, riserva);
+    const EsitoSalvataggioSessione fuori = SalvaSessione(ContenutoProgetto(imp), false, QString(), altro, riserva);
     EXPECT_EQ(fuori.Percorso, riserva + "/ProgettoQuenvox.txt.nuovo");
     EXPECT_TRUE(fuori.DaParte);
     EXPECT_EQ(fuori.Errori.size(), 2) << fuori.Errori.join("\n").toStdString();
@@ -822,7 +822,7 @@ TEST_F(FileProgetto, SessionCopiesAreNumberedNeverOverwrittenAndNoted) {
     const QString buono = casa.Sotto("buono/ProgettoQuenvox.txt");
     QDir().mkpath(casa.Sotto("buono"));
     imp.FontSize = 105;
-    const EsitoSalvataggioSessione inPosto = SalvaProgettoFineSessione(imp, false, QString(), buono, riserva);
+    const EsitoSalvataggioSessione inPosto = SalvaSessione(ContenutoProgetto(imp), false, QString(), buono, riserva);
     EXPECT_EQ(inPosto.Percorso, buono);
     EXPECT_FALSE(inPosto.DaParte);
 
@@ -854,7 +854,7 @@ TEST_F(FileProgetto, RescuesAtOnceNeverShareANameNorLoseANote) {
             ImpostazioniProgetto imp;
             imp.FontSize = 100 + i;
             while (!via) std::this_thread::yield();
-            esiti[size_t(i)] = SalvaProgettoFineSessione(imp, true, QString(), progetto, riserva);
+            esiti[size_t(i)] = SalvaSessione(ContenutoProgetto(imp), true, QString(), progetto, riserva);
         });
     via = true;
     for (std::thread& f : fili) f.join();
@@ -921,7 +921,7 @@ TEST_F(FileProgetto, TheListOfRescuesIsNotTrusted) {
         caso.crea();
         EXPECT_TRUE(SessioniSalvateDaParte(riserva, progetto).isEmpty());
         ImpostazioniProgetto imp;
-        const EsitoSalvataggioSessione e = SalvaProgettoFineSessione(imp, true, QString(), progetto, riserva);
+        const EsitoSalvataggioSessione e = SalvaSessione(ContenutoProgetto(imp), true, QString(), progetto, riserva);
         ASSERT_EQ(e.Percorso, progetto + ".nuovo");
         EXPECT_EQ(SessioniSalvateDaParte(riserva, progetto), QStringList{e.Percorso});
         SessioniSegnalate({e.Percorso}, riserva, progetto);
@@ -951,7 +951,7 @@ TEST_F(FileProgetto, ASessionIsKeptWhenNoFolderOfTheUsersOwnCanBeWritten) {
     ImpostazioniProgetto imp;
     imp.FontSize = 131;
     qputenv("HOME", QFile::encodeName(casa.Sotto("progetto")));
-    const EsitoSalvataggioSessione inTemporanea = SalvaProgettoFineSessione(imp, false, QString(), progetto, riserva);
+    const EsitoSalvataggioSessione inTemporanea = SalvaSessione(ContenutoProgetto(imp), false, QString(), progetto, riserva);
     qputenv("HOME", QFile::encodeName(Casa()));
     EXPECT_EQ(inTemporanea.Percorso, Privata() + "/ProgettoQuenvox.txt.nuovo");
     EXPECT_TRUE(inTemporanea.DaParte);
@@ -965,7 +965,7 @@ TEST_F(FileProgetto, ASessionIsKeptWhenNoFolderOfTheUsersOwnCanBeWritten) {
     EXPECT_EQ(SessioniSalvateDaParte(riserva, progetto), QStringList{inTemporanea.Percorso});
 
     imp.FontSize = 132;
-    const EsitoSalvataggioSessione inCasa = SalvaProgettoFineSessione(imp, false, QString(), progetto, riserva);
+    const EsitoSalvataggioSessione inCasa = SalvaSessione(ContenutoProgetto(imp), false, QString(), progetto, riserva);
     EXPECT_EQ(inCasa.Percorso, Casa() + "/ProgettoQuenvox.txt.nuovo");
     EXPECT_TRUE(inCasa.DaParte);
     EXPECT_TRUE(ContieneDimensione(inCasa.Percorso, 132));
@@ -1032,7 +1032,7 @@ TEST_F(FileProgetto, APrivateFolderThatIsNotTheUsersAloneIsNeverUsed) {
         c.crea();
         ImpostazioniProgetto imp;
         imp.FontSize = 141;
-        const EsitoSalvataggioSessione e = SalvaProgettoFineSessione(imp, false, QString(), progetto, riserva);
+        const EsitoSalvataggioSessione e = SalvaSessione(ContenutoProgetto(imp), false, QString(), progetto, riserva);
         const QFileInfo fresca(QFileInfo(e.Percorso).absolutePath());
         EXPECT_EQ(fresca.dir().path(), Temporanea()) << e.Percorso.toStdString();
         EXPECT_TRUE(fresca.fileName().startsWith(QFileInfo(Privata()).fileName() + "-")) << e.Percorso.toStdString();
@@ -1048,7 +1048,7 @@ TEST_F(FileProgetto, APrivateFolderThatIsNotTheUsersAloneIsNeverUsed) {
         EXPECT_TRUE(CopieIn(casa.Sotto("mia")).isEmpty());
         // The next start names it; the next rescue finds the same folder.
         EXPECT_EQ(SessioniSalvateDaParte(riserva, progetto), QStringList{e.Percorso});
-        const EsitoSalvataggioSessione seconda = SalvaProgettoFineSessione(imp, false, QString(), progetto, riserva);
+        const EsitoSalvataggioSessione seconda = SalvaSessione(ContenutoProgetto(imp), false, QString(), progetto, riserva);
         EXPECT_EQ(QFileInfo(seconda.Percorso).absolutePath(), fresca.filePath());
         EXPECT_EQ(SessioniSalvateDaParte(riserva, progetto), (QStringList{e.Percorso, seconda.Percorso}));
         QFile::remove(Privata());
@@ -1103,7 +1103,7 @@ TEST_F(FileProgetto, ARescueWhoseWriteFailsLeavesNoHalfCopyAnywhere) {
     {
         LimiteFile limite(4096);
         ASSERT_TRUE(limite.Attivo());
-        pieno = SalvaProgettoFineSessione(imp, true, QString(), progetto, riserva);
+        pieno = SalvaSessione(ContenutoProgetto(imp), true, QString(), progetto, riserva);
     }
     EXPECT_TRUE(pieno.Percorso.isEmpty());
     ASSERT_EQ(pieno.Errori.size(), 4) << pieno.Errori.join("\n").toStdString();
@@ -1111,7 +1111,7 @@ TEST_F(FileProgetto, ARescueWhoseWriteFailsLeavesNoHalfCopyAnywhere) {
     for (const QString& cartella : {casa.Sotto("progetto"), riserva, Casa(), Privata()})
         EXPECT_TRUE(CopieIn(cartella).isEmpty()) << cartella.toStdString();
     EXPECT_TRUE(SessioniSalvateDaParte(riserva, progetto).isEmpty());
-    EXPECT_EQ(SalvaProgettoFineSessione(imp, true, QString(), progetto, riserva).Percorso, progetto + ".nuovo");
+    EXPECT_EQ(SalvaSessione(ContenutoProgetto(imp), true, QString(), progetto, riserva).Percorso, progetto + ".nuovo");
 }
 
 // The list names only copies of ours: a file of a copy's name in another folder, and a folder, a
@@ -1148,7 +1148,7 @@ TEST_F(FileProgetto, TheListNamesOnlyTheProgramsOwnCopiesEachOnce) {
 
     // A list written anew holds each copy once, so repeats never pile up in it.
     ImpostazioniProgetto imp;
-    const EsitoSalvataggioSessione e = SalvaProgettoFineSessione(imp, true, QString(), progetto, riserva);
+    const EsitoSalvataggioSessione e = SalvaSessione(ContenutoProgetto(imp), true, QString(), progetto, riserva);
     ASSERT_EQ(e.Percorso, progetto + ".nuovo5");
     const QStringList scritte = Righe(LeggiFile(riserva + "/SessioniSalvate.txt"));
     EXPECT_EQ(scritte.count(progetto + ".nuovo"), 1) << scritte.join("\n").toStdString();
@@ -1185,14 +1185,14 @@ TEST_F(FileProgetto, AListThatCannotBeUsedHidesNoCopyOnDisk) {
         QDir().mkpath(cartella + "/progetto");
         QDir().mkpath(riserva);
         ImpostazioniProgetto imp;
-        for (int i = 1; i <= 3; ++i) SalvaProgettoFineSessione(imp, true, QString(), progetto, riserva);
+        for (int i = 1; i <= 3; ++i) SalvaSessione(ContenutoProgetto(imp), true, QString(), progetto, riserva);
         const QStringList tre = {progetto + ".nuovo", progetto + ".nuovo2", progetto + ".nuovo3"};
         ASSERT_EQ(SessioniSalvateDaParte(riserva, progetto), tre);
         QFile::remove(progetto + ".nuovo");
         c.guasta(riserva + "/SessioniSalvate.txt");
         EXPECT_EQ(SessioniSalvateDaParte(riserva, progetto), tre.mid(1));
 
-        const EsitoSalvataggioSessione nuova = SalvaProgettoFineSessione(imp, true, QString(), progetto, riserva);
+        const EsitoSalvataggioSessione nuova = SalvaSessione(ContenutoProgetto(imp), true, QString(), progetto, riserva);
         ASSERT_EQ(nuova.Percorso, progetto + ".nuovo");
         QStringList nominate = SessioniSalvateDaParte(riserva, progetto);
         nominate.sort();
@@ -1215,7 +1215,7 @@ TEST_F(FileProgetto, RescuesAreNamedHoweverTheirFoldersAreSpelled) {
     for (const QString& salvataggio : riserve) {
         SCOPED_TRACE(salvataggio.toStdString());
         const EsitoSalvataggioSessione e =
-            SalvaProgettoFineSessione(imp, true, QString(), progetti[1], salvataggio);
+            SalvaSessione(ContenutoProgetto(imp), true, QString(), progetti[1], salvataggio);
         ASSERT_EQ(e.Percorso, progetto + ".nuovo");
         for (const QString& lettura : riserve)
             for (const QString& p : progetti)
