@@ -179,9 +179,10 @@ TEST_F(SelettoreFile, UnPercorsoScrittoOIncollatoSiApreComeUnoCliccato) {
             }
             EXPECT_EQ(nome->Text().toStdString(), c.testo.toStdString());
             EXPECT_EQ(d.BTN_2()->isEnabled(), !c.file.isEmpty());
+            // No assertion leaves early: the window is closed below, whatever failed.
             if (c.anteprima.isValid()) {
-                ASSERT_EQ(d.Anteprima().size(), QSize(389, 253));
-                EXPECT_EQ(d.Anteprima().pixelColor(194, 126), c.anteprima);
+                EXPECT_EQ(d.Anteprima().size(), QSize(389, 253));
+                if (!d.Anteprima().isNull()) EXPECT_EQ(d.Anteprima().pixelColor(194, 126), c.anteprima);
                 EXPECT_FALSE(d.TestoDimensioni().isEmpty());
             } else {
                 EXPECT_TRUE(d.Anteprima().isNull());
