@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QUrl>
 
 namespace {
 
@@ -64,6 +65,19 @@ ORVPannelloBordo* Pannello(QWidget* genitore, const QRect& posto, TColor colore)
 
 }  // namespace
 
+QString PercorsoDelNome(const QString& testo, const QString& cartella) {
+    // A pasted line keeps its line break; a file manager's copy may be a file:// address.
+    QString nome = testo;
+    while (nome.endsWith(QLatin1Char('\n')) || nome.endsWith(QLatin1Char('\r'))) nome.chop(1);
+    while (nome.startsWith(QLatin1Char('\n')) || nome.startsWith(QLatin1Char('\r'))) nome.remove(0, 1);
+    if (nome.startsWith(QLatin1String("file://"))) {
+        const QUrl indirizzo(nome);
+        if (indirizzo.isValid() && indirizzo.isLocalFile()) nome = indirizzo.toLocalFile();
+    }
+    if (nome.isEmpty() || QDir::isAbsolutePath(nome)) return nome;
+    return UnisciPercorso(cartella, nome);
+}
+
 TORVDLGOpenDialog::TORVDLGOpenDialog(QWidget* owner)
     : SelettoreComune(owner), lettore(std::make_unique<LettoreFfplay>()) {
     Dimensiona(Larghezza, Altezza, true);
@@ -71,7 +85,8 @@ TORVDLGOpenDialog::TORVDLGOpenDialog(QWidget* owner)
     label1 = CreaEtichetta(c, 8, 8);
     nomeSelezionato = new TFlatEdit(c);
     nomeSelezionato->setGeometry(8, 32, 833, 24);
-    nomeSelezionato->setReadOnly(true);
+    // A path typed or pasted is taken as a clicked one is.
+    connect(nomeSelezionato, &TFlatEdit::Modificato, this, [this] { NomeModificato(); });
     label3 = CreaEtichetta(c, 8, 68);
     ListaFiles()->setGeometry(8, 88, 425, 297);
     label2->move(440, 68);
@@ -210,8 +225,9 @@ int TORVDLGOpenDialog::Esegui(QString& percorso) {
     data->clear();
     Sfoglia(CartellaIniziale(percorso, UltimaScelta(), VociStorico(), QDir::currentPath()));
     RiempiListaDrive();
+    scelto.clear();
     const int risultato = EseguiModale();
-    if (risultato == RisultatoOk) percorso = nomeSelezionato->Text();
+    if (risultato == RisultatoOk) percorso = scelto;
     ChiudiStorico(risultato == RisultatoOk);
     return risultato;
 }
@@ -221,8 +237,32 @@ void TORVDLGOpenDialog::CartellaCambiata() {
     AggiornaApri();
 }
 
+QString TORVDLGOpenDialog::PercorsoScelto() const {
+    return PercorsoDelNome(nomeSelezionato->Text(), Cartella());
+}
+
 void TORVDLGOpenDialog::AggiornaApri() {
-    btn2->setEnabled(QFileInfo(nomeSelezionato->Text()).isFile());
+    btn2->setEnabled(QFileInfo(PercorsoScelto()).isFile());
+}
+
+void TORVDLGOpenDialog::NomeModificato() {
+    AggiornaApri();
+    const QString percorso = PercorsoScelto();
+    if (QFileInfo(percorso).isFile()) {
+        MostraFile(percorso);
+        return;
+    }
+    // Not a file (yet): nothing of the one shown before stays.
+    dimensioni->clear();
+    data->clear();
+    anteprima = QImage();
+    motivoAnteprima.clear();
+    immagineAnteprima->setToolTip(QString());
+    immagineAnteprima->clear();
+    if (tipoFile == 11) {
+        for (QWidget* w : std::initializer_list<QWidget*>{mediaPlay, mediaPause, mediaStop}) w->hide();
+        ChiudiLettore();
+    }
 }
 
 void TORVDLGOpenDialog::ListaFilesClick() {
@@ -231,6 +271,10 @@ void TORVDLGOpenDialog::ListaFilesClick() {
     const QString percorso = UnisciPercorso(Cartella(), voce->text());
     nomeSelezionato->SetText(percorso);
     AggiornaApri();
+    MostraFile(percorso);
+}
+
+void TORVDLGOpenDialog::MostraFile(const QString& percorso) {
     MostraInformazioni(percorso);
     if (tipoFile == 1)
         MostraAnteprima(percorso);
@@ -320,6 +364,9 @@ void TORVDLGOpenDialog::Apri() {
     // The file may have gone since it was clicked.
     AggiornaApri();
     if (!btn2->isEnabled()) return;
+    // Taken now: while the window closes, the focus leaving the name field may make a row of the
+    // file list current, which would put its file in the field.
+    scelto = PercorsoScelto();
     ChiudiLettore();
     ChiudiCon(RisultatoOk);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file chooser: pictures (TipoFile 1) with a preview, or audio files (TipoFile 11) with a
-// small player; the size and date of the clicked file; "Apri" (1) only with an existing file.
+// small player; the size and date of the clicked file; "Apri" (1) only with an existing file,
+// clicked in the list or typed or pasted into the name field.
 #include "dialogs/LettoreAudio.h"
 #include "dialogs/SelettoreComune.h"
 
@@ -12,6 +13,11 @@ class ORVLRButton;
 class ORVPannelloBordo;
 class ORVVideoButtonSemplice;
 class TFlatEdit;
+
+// The file a name typed, pasted or clicked into the name field stands for: a name without a
+// folder lies in the folder being browsed, a file:// address is its local path, the line breaks
+// a pasted line brings around it are dropped.
+QString PercorsoDelNome(const QString& testo, const QString& cartella);
 
 class TORVDLGOpenDialog : public SelettoreComune {
     Q_OBJECT
@@ -75,8 +81,13 @@ private:
     void PreparaLettore(const QString& percorso);
     void ChiudiLettore();
     void CollegaLettore();
+    // The path the name field stands for (PercorsoDelNome), what "Apri" returns.
+    QString PercorsoScelto() const;
     // "Apri" is enabled only while the path names an existing file.
     void AggiornaApri();
+    // A typed or pasted path: shown as a clicked file is, once it names one.
+    void NomeModificato();
+    void MostraFile(const QString& percorso);
 
     int tipoFile = 1;
     QLabel* label1;
@@ -102,6 +113,8 @@ private:
     std::unique_ptr<LettoreAudio> lettore;
     StatoLettore statoLettore = StatoLettore::Fermo;
     QString fileAudio;
+    // What "Apri" accepted.
+    QString scelto;
     // The press that began the click on the file list already showed its row.
     bool mostrataAllaPressione = false;
 };

@@ -25,9 +25,11 @@ QString DispositivoLimitato::Errore() const {
     return lettura_.errnoLettura != 0 ? qt_error_string(lettura_.errnoLettura) : QString();
 }
 
-QByteArray DispositivoLimitato::Inizio(qint64 quanti) const {
-    QByteArray dati(int(std::clamp<qint64>(quanti, 0, lettura_.dimensione)), '\0');
-    dati.resize(int(std::max<qint64>(lettura_.LeggiLibera(dati.data(), 0, dati.size()), 0)));
+QByteArray DispositivoLimitato::Bytes(qint64 posizione, qint64 quanti) const {
+    qint64 fine = lettura_.dimensione;
+    if (lettura_.byteAmmessi >= 0) fine = std::min(fine, lettura_.byteAmmessi);
+    QByteArray dati(int(std::clamp<qint64>(std::min(quanti, fine - posizione), 0, 1 << 30)), '\0');
+    dati.resize(int(std::max<qint64>(lettura_.LeggiLibera(dati.data(), posizione, dati.size()), 0)));
     return dati;
 }
 

@@ -30,7 +30,9 @@ public:
     // How many times the reader's bytes were read from the file, each a block of them at most.
     qint64 Letture() const { return letture_; }
     // The first bytes, read outside the reader's count: what kind of file this is.
-    QByteArray Inizio(qint64 quanti) const;
+    QByteArray Inizio(qint64 quanti) const { return Bytes(0, quanti); }
+    // The same from posizione on, within the allowance: what a header says, looked at again.
+    QByteArray Bytes(qint64 posizione, qint64 quanti) const;
     // The bytes from inizio on, lunghezza of them at most, under the same limits of time.
     std::unique_ptr<DispositivoLimitato> Parte(qint64 inizio, qint64 lunghezza) const;
 

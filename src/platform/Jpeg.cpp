@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <cerrno>
 #include <ctime>
@@ -361,11 +362,146 @@ int Orientamento(const jpeg_decompress_struct& cinfo) {
 
 enum class Modo { Testata, Coefficienti, Pixel };
 
+// A walk over the markers up to the frame header, as libjpeg makes it (bytes between markers
+// passed over, each segment by its length, a length below 2 taken as no body), but a block at a
+// time: what lies before the frame costs a look for the next 0xFF, not a call a byte. Stops at
+// what libjpeg would stop at itself: a scan or an end before the frame, an unknown marker.
+struct QuadroJpeg {
+    enum class Esito { Indeciso, Trovato, Fermato } esito = Esito::Indeciso;
+    int larghezza = 0;
+    int altezza = 0;
+    int componenti = 0;
+    bool progressivo = false;
+};
+
+class ScorsaMarcatori {
+public:
+    explicit ScorsaMarcatori(LetturaLimitata& file) : file_(file), blocco_(kBloccoSorgente) {}
+
+    QuadroJpeg Cerca() {
+        QuadroJpeg quadro;
+        if (Byte(0) != 0xFF || Byte(1) != 0xD8) return Fine(quadro);
+        qint64 p = 2;
+        for (;;) {
+            // Whatever is not a marker is passed over, as libjpeg warns and does; 0xFF 0x00 too.
+            p = TrovaFF(p);
+            if (p < 0) return Fine(quadro);
+            p = Trova(p, [](uchar c) { return c != 0xFF; });
+            if (p < 0) return Fine(quadro);
+            const int marcatore = Byte(p++);
+            if (marcatore == 0) continue;
+            switch (marcatore) {
+            case 0xC0: case 0xC1: case 0xC2: case 0xC9: case 0xCA: {
+                const int h = Parola(p + 3), w = Parola(p + 5), c = Byte(p + 7);
+                if (h <= 0 || w <= 0 || c <= 0) return Fine(quadro);
+                quadro.esito = QuadroJpeg::Esito::Trovato;
+                quadro.larghezza = w;
+                quadro.altezza = h;
+                quadro.componenti = c;
+                quadro.progressivo = marcatore == 0xC2 || marcatore == 0xCA;
+                return quadro;
+            }
+            case 0xC4: case 0xCC: case 0xDB: case 0xDC: case 0xDD: case 0xFE: {
+                const int lunghezza = Parola(p);
+                if (lunghezza < 0) return Fine(quadro);
+                p += 2 + std::max(lunghezza - 2, 0);
+                break;
+            }
+            case 0x01: case 0xD0: case 0xD1: case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xD6: case 0xD7:
+                break;
+            default:
+                if (marcatore >= 0xE0 && marcatore <= 0xEF) {
+                    const int lunghezza = Parola(p);
+                    if (lunghezza < 0) return Fine(quadro);
+                    p += 2 + std::max(lunghezza - 2, 0);
+                    break;
+                }
+                return Fine(quadro);
+            }
+        }
+    }
+
+private:
+    // The byte at p: -1 past the end, or once a limit stopped the read.
+    int Byte(qint64 p) {
+        if (!Carica(p)) return -1;
+        return uchar(blocco_[std::size_t(p - inizio_)]);
+    }
+    int Parola(qint64 p) {
+        const int alto = Byte(p), basso = Byte(p + 1);
+        return alto < 0 || basso < 0 ? -1 : alto << 8 | basso;
+    }
+    // The first byte at or after p that cerca takes; -1 at the end or a stop.
+    template <typename Cerca>
+    qint64 Trova(qint64 p, Cerca cerca) {
+        while (Carica(p)) {
+            const char* b = blocco_.data();
+            for (qint64 i = p - inizio_; i < fine_ - inizio_; ++i)
+                if (cerca(uchar(b[i]))) return inizio_ + i;
+            p = fine_;
+        }
+        return -1;
+    }
+    // The next 0xFF at or after p. A hole of a sparse file reads as zeros, so it is passed over
+    // without being read (the descriptor's own offset is put back).
+    qint64 TrovaFF(qint64 p) {
+        for (;;) {
+            if (!(p >= inizio_ && p < fine_)) p = DopoIlBuco(p);
+            if (!Carica(p)) return -1;
+            const char* b = blocco_.data() + (p - inizio_);
+            const auto* ff = static_cast<const char*>(std::memchr(b, 0xFF, std::size_t(fine_ - p)));
+            if (ff) return p + (ff - b);
+            p = fine_;
+        }
+    }
+    qint64 DopoIlBuco(qint64 p) const {
+        if (file_.descrittore < 0 || p >= file_.dimensione) return p;
+        const off_t prima = ::lseek(file_.descrittore, 0, SEEK_CUR);
+        const off_t dati = ::lseek(file_.descrittore, off_t(file_.inizio + p), SEEK_DATA);
+        const int errore = errno;
+        if (prima >= 0) ::lseek(file_.descrittore, prima, SEEK_SET);
+        // ENXIO: nothing but a hole to the end.
+        if (dati < 0) return errore == ENXIO ? file_.dimensione : p;
+        return std::max(p, qint64(dati) - file_.inizio);
+    }
+    bool Carica(qint64 p) {
+        if (p >= inizio_ && p < fine_) return true;
+        const qint64 n = file_.Leggi(blocco_.data(), p, qint64(blocco_.size()));
+        if (n <= 0) return false;
+        inizio_ = p;
+        fine_ = p + n;
+        return true;
+    }
+    // Undecided, unless a limit stopped the walk: then that limit is the answer.
+    QuadroJpeg Fine(QuadroJpeg quadro) const {
+        if (file_.fermata != LetturaLimitata::Fermata::Nessuna) quadro.esito = QuadroJpeg::Esito::Fermato;
+        return quadro;
+    }
+
+    LetturaLimitata& file_;
+    std::vector<char> blocco_;
+    qint64 inizio_ = 0;
+    qint64 fine_ = 0;
+};
+
 // The largest picture the pixel limit lets through, for the bytes a file may have at all.
 qint64 ByteMassimiJpeg() { return MargineByteImmagine + LimitePixelJpeg * ByteAlPixelImmagine; }
 
 QString TestoTroppiByte(qint64 dimensione, qint64 ammessi) {
     return QStringLiteral("file far larger than its picture: %1 bytes (at most %2)").arg(dimensione).arg(ammessi);
+}
+
+// A few hundred bytes may declare 65500 x 65500 pixels, and a few of picture may stand before
+// gigabytes: refused by what the frame declares, before any work.
+std::optional<std::pair<ErroreJpeg, QString>> OltreIlQuadro(int larghezza, int altezza, qint64 dimensione) {
+    if (qint64(larghezza) * altezza > LimitePixelJpeg)
+        return std::pair(ErroreJpeg::TroppoGrande, QStringLiteral("picture too large: %1 x %2 pixels (at most %3)")
+                                                       .arg(larghezza)
+                                                       .arg(altezza)
+                                                       .arg(LimitePixelJpeg));
+    const qint64 ammessi = ByteAmmessiImmagine(larghezza, altezza);
+    if (dimensione > ammessi) return std::pair(ErroreJpeg::TroppiByte, TestoTroppiByte(dimensione, ammessi));
+    return std::nullopt;
 }
 
 // Reads the header, and the coefficients or the pixels when asked.
@@ -400,6 +536,34 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
         esito.Avviso = QString::fromLocal8Bit(l.testoAvviso);
         esito.Troncata = l.avviso == JWRN_JPEG_EOF;
     };
+    // What the file declares, before libjpeg reads it a byte at a time: a file whose frame header
+    // lies past the allowance, or whose size its frame does not allow, is refused by its bytes
+    // at the cost of a look at them, however slowly libjpeg would pass over them.
+    {
+        LetturaLimitata scorsa = l.file;
+        const QuadroJpeg quadro = ScorsaMarcatori(scorsa).Cerca();
+        using F = LetturaLimitata::Fermata;
+        if (quadro.esito == QuadroJpeg::Esito::Fermato) switch (scorsa.fermata) {
+            case F::Tempo: return fallisce(ErroreJpeg::Tempo, QStringLiteral("decoding took too long"));
+            case F::Interrotta:
+                return fallisce(ErroreJpeg::Interrotta, QStringLiteral("stopped: the session is ending"));
+            case F::TroppiByte:
+                return fallisce(ErroreJpeg::TroppiByte, QStringLiteral("file far larger than its picture: no frame "
+                                                                       "header within its first %1 bytes")
+                                                            .arg(MargineByteImmagine));
+            case F::ErroreLettura:
+                return fallisce(ErroreJpeg::Apertura, QString::fromLocal8Bit(std::strerror(scorsa.errnoLettura)));
+            case F::Nessuna: break;
+            }
+        if (quadro.esito == QuadroJpeg::Esito::Trovato && modo != Modo::Testata) {
+            esito.Info.Larghezza = quadro.larghezza;
+            esito.Info.Altezza = quadro.altezza;
+            esito.Info.Componenti = quadro.componenti;
+            esito.Info.Progressivo = quadro.progressivo;
+            if (const auto oltre = OltreIlQuadro(quadro.larghezza, quadro.altezza, dimensione))
+                return fallisce(oltre->first, oltre->second);
+        }
+    }
     if (!LeggiTestata(l, limiti.Orientamento)) {
         // A file cut inside its header ends in an error, after libjpeg warned of its end.
         avvisi();
@@ -416,18 +580,9 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
         jpeg_destroy_decompress(&l.cinfo);
         return esito;
     }
-    // A few hundred bytes may declare 65500 x 65500 pixels: refused before any work.
-    if (qint64(info.Larghezza) * info.Altezza > LimitePixelJpeg) {
+    if (const auto oltre = OltreIlQuadro(info.Larghezza, info.Altezza, dimensione)) {
         jpeg_destroy_decompress(&l.cinfo);
-        return fallisce(ErroreJpeg::TroppoGrande, QStringLiteral("picture too large: %1 x %2 pixels (at most %3)")
-                                                      .arg(info.Larghezza)
-                                                      .arg(info.Altezza)
-                                                      .arg(LimitePixelJpeg));
-    }
-    const qint64 ammessi = ByteAmmessiImmagine(info.Larghezza, info.Altezza);
-    if (dimensione > ammessi) {
-        jpeg_destroy_decompress(&l.cinfo);
-        return fallisce(ErroreJpeg::TroppiByte, TestoTroppiByte(dimensione, ammessi));
+        return fallisce(oltre->first, oltre->second);
     }
     l.file.byteAmmessi = -1;
     l.scansioniAmmesse = ScansioniAmmesseJpeg(info.Larghezza, info.Altezza);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <unistd.h>
@@ -51,13 +52,39 @@ ImmagineLetta Fermata(const DispositivoLimitato& dispositivo, const QSize& dichi
     return esito;
 }
 
+// The colours an XPM declares: its first string, as Qt reads it, holds width, height, colours
+// and characters a pixel. Read again from the bytes Qt's header took; 0 when it is not there.
+qint64 ColoriXpm(const DispositivoLimitato& dispositivo) {
+    constexpr qint64 blocco = 64 * 1024;
+    QByteArray valori;
+    bool dentro = false;
+    for (qint64 posizione = 0;; posizione += blocco) {
+        const QByteArray b = dispositivo.Bytes(posizione, blocco);
+        if (b.isEmpty()) return 0;
+        qsizetype i = 0;
+        if (!dentro) {
+            i = b.indexOf('"');
+            if (i < 0) continue;
+            dentro = true;
+            ++i;
+        }
+        const qsizetype fine = b.indexOf('"', i);
+        valori += b.mid(i, fine < 0 ? -1 : fine - i);
+        if (fine >= 0) break;
+        // A values string longer than any sane one: Qt's numbers are long since read.
+        if (valori.size() > blocco) break;
+    }
+    long long w = 0, h = 0, colori = 0;
+    return std::sscanf(valori.constData(), "%lld %lld %lld", &w, &h, &colori) == 3 ? colori : 0;
+}
+
 // How a format's decoding costs: a PBM, PGM or PPM written as text costs far more than one in binary.
 CostoFormato Costo(const QByteArray& formato, const DispositivoLimitato& dispositivo) {
     if (formato == "png") return CostoFormato::Png;
     if (formato == "gif") return CostoFormato::Gif;
     if (formato == "bmp" || formato == "ico" || formato == "cur") return CostoFormato::Bmp;
     if (formato == "xbm") return CostoFormato::Xbm;
-    if (formato == "xpm") return CostoFormato::Xpm;
+    if (formato == "xpm") return CostoXpm(ColoriXpm(dispositivo));
     if (formato == "pbm" || formato == "pgm" || formato == "ppm") {
         const QByteArray magia = dispositivo.Inizio(2);
         if (magia == "P1") return CostoFormato::Pbm;

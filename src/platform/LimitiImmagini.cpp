@@ -21,36 +21,53 @@ qint64 ByteAmmessiImmagine(int larghezza, int altezza) {
     return MargineByteImmagine + qint64(std::max(larghezza, 0)) * std::max(altezza, 0) * ByteAlPixelImmagine;
 }
 
+CostoFormato CostoXpm(qint64 colori) {
+    if (colori >= 1 << 20) return CostoFormato::XpmColoriMilione;
+    if (colori >= 65536) return CostoFormato::XpmColori65536;
+    if (colori >= 4096) return CostoFormato::XpmColori4096;
+    if (colori >= 256) return CostoFormato::XpmColori256;
+    return CostoFormato::Xpm;
+}
+
 BudgetFormato BudgetImmagine(CostoFormato costo) {
-    // Measured on Qt's own readers, libjpeg and libpng (ms a megapixel of the slowest sound
-    // file of each kind): JPEG 5 (progressive 15), PNG 31 (16-bit interlaced),
-    // GIF 11, BMP 4, binary PNM 3, plain PBM 15, PGM 27, PPM 78, XBM 6, XPM 30.
+    // Measured by quenvox_letture on the program's own read path, the slowest sound picture of
+    // each kind at 1920x1080 and 3840x2160 (noise for the compressed ones, three-digit values for
+    // the plain ones), rounded up. An XPM kind is measured at its lowest count of colours.
     switch (costo) {
-    case CostoFormato::Jpeg: return {75, 0};
-    case CostoFormato::Png: return {160, 0};
-    case CostoFormato::Gif: return {55, 0};
-    case CostoFormato::Bmp: return {25, 0};
-    case CostoFormato::PnmBinario: return {20, 0};
-    case CostoFormato::Pbm: return {80, 1000};
-    case CostoFormato::Pgm: return {135, 1000};
-    case CostoFormato::Ppm: return {400, 1000};
-    case CostoFormato::Xbm: return {30, 1000};
-    case CostoFormato::Xpm: return {150, 1000};
+    case CostoFormato::Jpeg: return {34, 0};       // progressive, q95
+    case CostoFormato::Png: return {80, 0};        // 16-bit, interlaced
+    case CostoFormato::Gif: return {14, 0};
+    case CostoFormato::Bmp: return {4, 0};         // RLE8
+    case CostoFormato::PnmBinario: return {2, 0};
+    case CostoFormato::Pbm: return {16, 1000};
+    case CostoFormato::Pgm: return {29, 1000};
+    case CostoFormato::Ppm: return {86, 1000};
+    case CostoFormato::Xbm: return {10, 1000};
+    case CostoFormato::Xpm: return {15, 1000};
+    case CostoFormato::XpmColori256: return {54, 1000};
+    case CostoFormato::XpmColori4096: return {95, 1000};
+    case CostoFormato::XpmColori65536: return {260, 1000};
+    case CostoFormato::XpmColoriMilione: return {1660, 1000};
     case CostoFormato::Altro: break;
     }
     // Formats not measured here (TIFF, WebP, TGA, WBMP through Qt's plugins).
-    return {200, 0};
+    return {40, 0};
+}
+
+int CostoImmagine(int larghezza, int altezza, CostoFormato costo) {
+    const qint64 pixel = qint64(std::max(larghezza, 0)) * std::max(altezza, 0);
+    return int(std::min<qint64>((pixel * BudgetImmagine(costo).perMegapixel + 999999) / 1000000, INT_MAX));
 }
 
 int MillisecondiAmmessiImmagine(int larghezza, int altezza, CostoFormato costo) {
-    const qint64 pixel = qint64(std::max(larghezza, 0)) * std::max(altezza, 0);
-    const qint64 ms = MillisecondiMinimiImmagine + (pixel * BudgetImmagine(costo).perMegapixel + 999999) / 1000000;
-    return int(std::min<qint64>(ms, INT_MAX));
+    const qint64 ms = MillisecondiMinimiImmagine + qint64(MargineBudgetImmagine) * CostoImmagine(larghezza, altezza, costo);
+    const int massimo = BudgetImmagine(costo).massimo;
+    return int(std::min<qint64>(ms, massimo > 0 ? massimo : INT_MAX));
 }
 
 bool OltreBudgetImmagine(int larghezza, int altezza, CostoFormato costo) {
     const int massimo = BudgetImmagine(costo).massimo;
-    return massimo > 0 && MillisecondiAmmessiImmagine(larghezza, altezza, costo) > massimo;
+    return massimo > 0 && CostoImmagine(larghezza, altezza, costo) > massimo;
 }
 
 qint64 TempoProcessoreNs() {

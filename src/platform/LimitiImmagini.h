@@ -18,22 +18,34 @@ inline constexpr qint64 MargineByteImmagine = 48 * 1024 * 1024;
 inline constexpr int ByteAlPixelImmagine = 8;
 qint64 ByteAmmessiImmagine(int larghezza, int altezza);
 
-// How a format's decoding costs, for its budget of processor time.
-enum class CostoFormato { Jpeg, Png, Gif, Bmp, PnmBinario, Pbm, Pgm, Ppm, Xbm, Xpm, Altro };
+// How a format's decoding costs, for its budget of processor time. An XPM's cost follows the
+// colours it declares (each pixel is looked up among them): its kinds start at 256, 4096, 65536
+// and a million colours.
+enum class CostoFormato {
+    Jpeg, Png, Gif, Bmp, PnmBinario, Pbm, Pgm, Ppm, Xbm,
+    Xpm, XpmColori256, XpmColori4096, XpmColori65536, XpmColoriMilione,
+    Altro
+};
+CostoFormato CostoXpm(qint64 colori);
 
-// A floor and a budget per declared megapixel, on the reading thread's processor clock: about
-// five times what the slowest sound picture of that kind costs here, so a sound picture passes
-// on a loaded or older machine while a hostile one is stopped soon. A format written as text
-// (plain PBM/PGM/PPM, XBM, XPM) may spend a second at most: a picture whose size would need
-// more is refused before it is decoded.
-inline constexpr int MillisecondiMinimiImmagine = 500;
+// What a megapixel of the slowest sound picture of a kind costs the program's own read, in ms of
+// processor, as quenvox_letture measures it here; and the cap of a format written as text
+// (plain PBM/PGM/PPM, XBM, XPM): a second at most, so a picture whose read would cost more is
+// refused at its header, before it is decoded, and one that costs less is read.
 struct BudgetFormato {
     int perMegapixel;
     int massimo;  // 0: no cap
 };
 BudgetFormato BudgetImmagine(CostoFormato costo);
+// What the read of that size costs, by its format's figure.
+int CostoImmagine(int larghezza, int altezza, CostoFormato costo);
+
+// The deadline of a read: a floor, and five times what the read costs, so a sound picture passes
+// on a loaded or older machine while a hostile one is stopped soon; never past its format's cap.
+inline constexpr int MillisecondiMinimiImmagine = 500;
+inline constexpr int MargineBudgetImmagine = 5;
 int MillisecondiAmmessiImmagine(int larghezza, int altezza, CostoFormato costo = CostoFormato::Altro);
-// The budget of that size is past its format's cap.
+// The read of that size would cost more than its format's cap.
 bool OltreBudgetImmagine(int larghezza, int altezza, CostoFormato costo);
 
 // The decoding thread's own processor time, not the wall clock's: on a loaded machine a sound

@@ -243,15 +243,14 @@ inline QByteArray PngGonfiato(int w, int h, qint64 byteCompressi) {
     return png;
 }
 
-// A PNG written row by row, never whole in memory: 16 bits a channel when asked, interlaced when
-// asked, each row's pixels from riga (RGBA, 8 bits a channel).
-inline bool ScriviPngARighe(const QString& percorso, int w, int h, bool bit16, bool interlacciata,
-                            const std::function<void(int y, uchar* rgba)>& riga) {
+namespace dettaglio {
+// libpng's error exit jumps back here: the rows' buffers live in the caller's frame.
+inline bool ScriviPngRighe(const QString& percorso, int w, int h, bool bit16, bool interlacciata,
+                           const std::function<void(int y, uchar* rgba)>& riga, uchar* rgba, uchar* uscita) {
     std::FILE* f = std::fopen(QFile::encodeName(percorso).constData(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    std::vector<uchar> rgba(size_t(w) * 4), uscita(size_t(w) * (bit16 ? 8 : 4));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(f);
@@ -266,16 +265,25 @@ inline bool ScriviPngARighe(const QString& percorso, int w, int h, bool bit16, b
     const int passate = interlacciata ? png_set_interlace_handling(png) : 1;
     for (int p = 0; p < passate; ++p)
         for (int y = 0; y < h; ++y) {
-            riga(y, rgba.data());
-            for (size_t i = 0; i < rgba.size(); ++i) {
+            riga(y, rgba);
+            for (size_t i = 0; i < size_t(w) * 4; ++i) {
                 if (bit16) uscita[2 * i] = uscita[2 * i + 1] = rgba[i];
                 else uscita[i] = rgba[i];
             }
-            png_write_row(png, uscita.data());
+            png_write_row(png, uscita);
         }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+}  // namespace dettaglio
+
+// A PNG written row by row, never whole in memory: 16 bits a channel when asked, interlaced when
+// asked, each row's pixels from riga (RGBA, 8 bits a channel).
+inline bool ScriviPngARighe(const QString& percorso, int w, int h, bool bit16, bool interlacciata,
+                            const std::function<void(int y, uchar* rgba)>& riga) {
+    std::vector<uchar> rgba(size_t(w) * 4), uscita(size_t(w) * (bit16 ? 8 : 4));
+    return dettaglio::ScriviPngRighe(percorso, w, h, bit16, interlacciata, riga, rgba.data(), uscita.data());
 }
 
 namespace dettaglio {
@@ -480,6 +488,52 @@ inline QByteArray PnmTesto(int w, int h, int tipo) {
             else d += QByteArray::number(v) + ' ' + QByteArray::number(255 - v) + ' ' + QByteArray::number((x ^ y) & 0xFF) + ' ';
         }
         d += '\n';
+    }
+    return d;
+}
+
+// The same, each value of three digits (PGM, PPM), as a photo's bright pixels give: the most
+// text a pixel takes at 8 bits. A PBM is written as PnmTesto writes it.
+inline QByteArray PnmTestoTreCifre(int w, int h, int tipo) {
+    if (tipo == 1) return PnmTesto(w, h, 1);
+    QByteArray d = "P" + QByteArray::number(tipo) + "\n" + QByteArray::number(w) + " " + QByteArray::number(h) + "\n255\n";
+    d.reserve(d.size() + qsizetype(w) * h * (tipo == 3 ? 12 : 4) + h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int v = 100 + (x * 7 + y * 3) % 156;
+            d += QByteArray::number(v) + ' ';
+            if (tipo == 3) d += QByteArray::number(355 - v) + ' ' + QByteArray::number(100 + (x ^ y) % 156) + ' ';
+        }
+        d += '\n';
+    }
+    return d;
+}
+
+// An XPM of exactly colori colours ("#RRGGBB"), as few characters a pixel as they need, spread
+// over the picture as noise. Without its rows (righe false): the header alone, that declares them.
+inline QByteArray XpmColori(int w, int h, int colori, bool righe = true) {
+    static const char alfabeto[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
+    int cpp = 1;
+    for (qint64 n = 64; n < colori; n *= 64) ++cpp;
+    const auto chiave = [&](int i) {
+        QByteArray k;
+        for (int c = 0; c < cpp; ++c, i /= 64) k += alfabeto[i % 64];
+        return k;
+    };
+    QByteArray d = "/* XPM */\nstatic char *x[] = {\n\"" + QByteArray::number(w) + ' ' + QByteArray::number(h) + ' ' +
+                   QByteArray::number(colori) + ' ' + QByteArray::number(cpp) + "\",\n";
+    if (!righe) return d;
+    for (int i = 0; i < colori; ++i)
+        d += '"' + chiave(i) + " c #" + QByteArray::number(0x1000000 + (quint32(i) * 2654435761u & 0xFFFFFF), 16).mid(1) +
+             "\",\n";
+    quint32 s = 12345;
+    for (int y = 0; y < h; ++y) {
+        d += '"';
+        for (int x = 0; x < w; ++x) {
+            s = s * 1664525u + 1013904223u;
+            d += chiave(int((s >> 8) % quint32(colori)));
+        }
+        d += y + 1 < h ? "\",\n" : "\"};\n";
     }
     return d;
 }

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -102,7 +104,8 @@ TEST_F(SelettoreFile, ImmaginiConAnteprimaEApriSoloConUnFile) {
         EXPECT_EQ(d.ListaFiles()->Voci(), QStringList({"a.png", "D.JPG"}));
         EXPECT_TRUE(d.PannelloImmagini()->isVisible());
         EXPECT_FALSE(d.PannelloAudio()->isVisible());
-        EXPECT_TRUE(d.NomeSelezionatoText()->isReadOnly());
+        // The name field is an edit: a path may be typed or pasted into it.
+        EXPECT_FALSE(d.NomeSelezionatoText()->isReadOnly());
 
         // Nothing chosen yet: neither the button nor Enter closes.
         EXPECT_FALSE(d.BTN_2()->isEnabled());
@@ -128,6 +131,79 @@ TEST_F(SelettoreFile, ImmaginiConAnteprimaEApriSoloConUnFile) {
     });
     EXPECT_EQ(r, 1);
     EXPECT_EQ(uscita, radice + "/D.JPG");
+}
+
+// A path typed or pasted into the name field is taken as a clicked file is: the preview tells of
+// it (a file that is not a picture with its reason, as a clicked one), "Apri" returns it, and
+// Enter too. A name without a folder lies in the folder being browsed, a file manager's
+// file:// address is its path; a name of no file leaves "Apri" disabled.
+TEST_F(SelettoreFile, UnPercorsoScrittoOIncollatoSiApreComeUnoCliccato) {
+    const QString altrove = casa.Sotto("Altrove");
+    QDir().mkpath(altrove);
+    QImage blu(20, 20, QImage::Format_RGB32);
+    blu.fill(Qt::blue);
+    ASSERT_TRUE(blu.save(altrove + "/blu.png"));
+    Scrivi(altrove + "/nota.txt", 1536);
+    const QColor grigio(80, 80, 80);
+    enum class Come { Scritto, Incollato };
+    enum class Con { Mouse, Invio };
+    const struct {
+        const char* caso;
+        Come come;
+        QString testo;
+        QString file;      // what "Apri" returns; empty: it stays disabled
+        QColor anteprima;  // at the middle of the preview; invalid: none
+        QString motivo;
+        Con con;
+    } casi[] = {
+        {"typed, another folder", Come::Scritto, altrove + "/blu.png", altrove + "/blu.png", Qt::blue, {}, Con::Mouse},
+        {"pasted, not a picture", Come::Incollato, altrove + "/nota.txt\n", altrove + "/nota.txt", grigio,
+         "not a picture in a known format", Con::Invio},
+        {"typed, no folder", Come::Scritto, "a.png", radice + "/a.png", Qt::red, {}, Con::Invio},
+        {"pasted address", Come::Incollato, "file://" + altrove + "/blu.png", altrove + "/blu.png", Qt::blue, {},
+         Con::Mouse},
+        {"typed, no such file", Come::Scritto, altrove + "/manca.png", {}, QColor(), {}, Con::Invio},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        QString uscita = "prima";
+        const QString grab = qEnvironmentVariable("QUENVOX_GRAB");
+        const int r = Esegui(uscita, [&] {
+            TFlatEdit* nome = d.NomeSelezionatoText();
+            eventi::Clicca(nome, {20, 12});
+            if (c.come == Come::Scritto) {
+                QTest::keyClicks(nome, c.testo);
+            } else {
+                QGuiApplication::clipboard()->setText(c.testo);
+                QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
+            }
+            EXPECT_EQ(nome->Text().toStdString(), c.testo.toStdString());
+            EXPECT_EQ(d.BTN_2()->isEnabled(), !c.file.isEmpty());
+            // No assertion leaves early: the window is closed below, whatever failed.
+            if (c.anteprima.isValid()) {
+                EXPECT_EQ(d.Anteprima().size(), QSize(389, 253));
+                if (!d.Anteprima().isNull()) EXPECT_EQ(d.Anteprima().pixelColor(194, 126), c.anteprima);
+                EXPECT_FALSE(d.TestoDimensioni().isEmpty());
+            } else {
+                EXPECT_TRUE(d.Anteprima().isNull());
+                EXPECT_TRUE(d.TestoDimensioni().isEmpty());
+            }
+            EXPECT_EQ(d.MotivoAnteprima(), c.motivo);
+            if (!grab.isEmpty() && c.come == Come::Scritto && c.anteprima.isValid() && c.testo.startsWith('/')) {
+                // As the user sees it while typing: the window active, the caret in the field.
+                d.activateWindow();
+                if (QTest::qWaitForWindowActive(&d, 2000)) nome->setFocus();
+                QTest::qWait(50);
+                d.grab().save(grab + "/selettore_nome_scritto.png");
+            }
+            if (c.con == Con::Mouse) Premi(d.BTN_2());
+            else QTest::keyClick(nome, Qt::Key_Return);
+            // Not a file: nothing closes it but "Annulla".
+            if (d.isVisible()) Premi(d.BTN_1());
+        });
+        EXPECT_EQ(r, c.file.isEmpty() ? 2 : 1);
+        EXPECT_EQ(uscita.toStdString(), (c.file.isEmpty() ? QString("prima") : c.file).toStdString());
+    }
 }
 
 // The files that froze the preview: each clicked one shows the grey preview at once, with its

@@ -19,10 +19,12 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <jpeglib.h>
@@ -285,13 +287,40 @@ TEST(LetturaImmagini, APhotoTurnedAQuarterIsHeldOnce) {
     }
 }
 
+// The bytes this process has read through the system so far (/proc's rchar); -1 where unknown.
+qint64 ByteLettiDalProcesso() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& riga : io.readAll().split('\n'))
+        if (riga.startsWith("rchar:")) return riga.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// Whether the file system tells where a sparse file's data lies: past the first block of one
+// written as two bytes and a hole, there is none.
+bool BuchiVisibili(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) && ::lseek(f.handle(), 4096, SEEK_DATA) != 4096;
+}
+
+// A picture's start, a hole of zeros to lontano, the rest of the picture there, and zeros to
+// dimensione: a sparse file, no disk used.
+bool ScriviDopoIlBuco(const QString& percorso, const QByteArray& jpeg, qint64 lontano, qint64 dimensione) {
+    QFile f(percorso);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(jpeg.left(2)) == 2 && f.seek(lontano) &&
+           f.write(jpeg.mid(2)) == jpeg.size() - 2 && f.resize(dimensione);
+}
+
 // A header that never ends, or a file of gigabytes behind a few bytes of picture: refused by its
-// bytes, without being read to its end.
+// bytes, without being read to its end. Where the picture's frame lies is found by a walk over
+// the markers, not by the decoder a byte at a time: a frame far within the file is found, and
+// none within the allowance is told as such, at the cost of a look at those bytes.
 TEST(LetturaImmagini, AFileFarLargerThanItsPictureIsRefusedByItsBytes) {
     CasaTemporanea casa;
     const QByteArray jpeg = bombe::JpegSfumato(64, 64);
     ASSERT_TRUE(bombe::ScriviTestataSparsa(casa.Sotto("zeri_2g.jpg"), qint64(2) << 30));
     ASSERT_TRUE(bombe::ScriviTestataSparsa(casa.Sotto("zeri_100m.jpg"), qint64(100) << 20));
+    ASSERT_TRUE(ScriviDopoIlBuco(casa.Sotto("quadro_lontano.jpg"), jpeg, qint64(40) << 20, qint64(100) << 20));
     ASSERT_TRUE(bombe::Scrivi(casa.Sotto("commenti.jpg"), bombe::JpegCommentato(jpeg, MargineByteImmagine + 65536)));
     // A sound picture with a tail of its own (a phone's clip) far beyond its size.
     QByteArray coda = jpeg;
@@ -306,8 +335,9 @@ TEST(LetturaImmagini, AFileFarLargerThanItsPictureIsRefusedByItsBytes) {
     const struct {
         const char* nome;
         QSize dichiarata;
-    } casi[] = {{"zeri_2g.jpg", {}}, {"zeri_100m.jpg", {}}, {"commenti.jpg", {}}, {"coda.jpg", {64, 64}},
-                {"coda.png", {64, 64}}, {"coda.bmp", {64, 64}}};
+    } casi[] = {{"zeri_2g.jpg", {}},      {"zeri_100m.jpg", {}},      {"quadro_lontano.jpg", {64, 64}},
+                {"commenti.jpg", {}},     {"coda.jpg", {64, 64}},     {"coda.png", {64, 64}},
+                {"coda.bmp", {64, 64}}};
     for (const auto& c : casi) {
         for (const QSize copertura : {QSize(), QSize(160, 90)}) {
             SCOPED_TRACE(std::string(c.nome) + (copertura.isValid() ? " reduced" : " whole"));
@@ -319,6 +349,19 @@ TEST(LetturaImmagini, AFileFarLargerThanItsPictureIsRefusedByItsBytes) {
             EXPECT_TRUE(letta.Immagine.isNull());
         }
     }
+    // Told by the walk, before the decoder read a byte: no frame within the allowance.
+    for (const char* nome : {"zeri_100m.jpg", "commenti.jpg"}) {
+        const ImmagineLetta letta = LeggiImmagine(casa.Sotto(nome));
+        EXPECT_TRUE(letta.Dettaglio.contains(QLatin1String("no frame header"))) << nome << ": " << letta.Dettaglio.toStdString();
+    }
+    // A hole holds no marker: its zeros are passed over unread, so the walk costs nothing that
+    // grows with them (the kernel would make a page for every 4 KB of them).
+    if (!BuchiVisibili(casa.Sotto("zeri_100m.jpg"))) GTEST_SKIP() << "this file system shows no holes";
+    const qint64 prima = ByteLettiDalProcesso();
+    if (prima < 0) GTEST_SKIP() << "no count of the bytes read here";
+    EXPECT_EQ(LeggiImmagine(casa.Sotto("zeri_100m.jpg")).Rifiuto, RifiutoImmagine::TroppiByte);
+    EXPECT_EQ(LeggiImmagine(casa.Sotto("quadro_lontano.jpg")).Rifiuto, RifiutoImmagine::TroppiByte);
+    EXPECT_LT(ByteLettiDalProcesso() - prima, 4 << 20);
     // The same picture with metadata of a camera's size and a tail within the bound is read.
     coda.chop(2);
     ASSERT_TRUE(bombe::Scrivi(casa.Sotto("coda_ammessa.jpg"), coda));
@@ -462,29 +505,65 @@ TEST(LetturaImmagini, TheExifOrientationIsReadFromEitherByteOrder) {
             << c.nome;
 }
 
-// The budget follows the declared size and how its format decodes, with a floor; so does the
-// bound on the bytes. A format written as text has a second at most.
+// The deadline follows the declared size and what a read of its format costs, with a floor; so
+// does the bound on the bytes. A format written as text has a second at most, and a size is
+// refused at its header only when its read would cost more: the text pictures of a frame or of
+// 4K are read, a plain PBM as large as the memory allows is not.
 TEST(LetturaImmagini, TheTimeAndByteBudgetsFollowTheDeclaredSize) {
+    using C = CostoFormato;
     const struct {
         int w, h;
         CostoFormato costo;
-        int ms;
         bool oltre;
     } casi[] = {
-        {0, 0, CostoFormato::Altro, MillisecondiMinimiImmagine, false},
-        {8000, 6000, CostoFormato::Jpeg, MillisecondiMinimiImmagine + 48 * 75, false},
-        {8000, 8000, CostoFormato::Gif, MillisecondiMinimiImmagine + 64 * 55, false},
-        {1000, 1000, CostoFormato::Ppm, MillisecondiMinimiImmagine + 400, false},
-        {3000, 3000, CostoFormato::Xbm, MillisecondiMinimiImmagine + 270, false},
-        {8192, 8192, CostoFormato::Pbm, MillisecondiMinimiImmagine + 5369, true},
-        {8192, 8192, CostoFormato::PnmBinario, MillisecondiMinimiImmagine + 1343, false},
+        {0, 0, C::Altro, false},
+        {8000, 6000, C::Jpeg, false},
+        {1920, 1080, C::Pbm, false},
+        {1920, 1080, C::Pgm, false},
+        {1920, 1080, C::Ppm, false},
+        {1920, 1080, C::Xbm, false},
+        {1920, 1080, C::Xpm, false},
+        {1920, 1080, C::XpmColori256, false},
+        {1920, 1080, C::XpmColori4096, false},
+        {1920, 1080, C::XpmColori65536, false},
+        {3840, 2160, C::Pbm, false},
+        {3840, 2160, C::Pgm, false},
+        {3840, 2160, C::Ppm, false},
+        {3840, 2160, C::Xpm, false},
+        {3840, 2160, C::XpmColori256, false},
+        {3840, 2160, C::XpmColori65536, true},
+        {1920, 1080, C::XpmColoriMilione, true},
+        {5000, 5000, C::Ppm, true},
+        {8192, 8192, C::Pbm, true},
+        {8192, 8192, C::PnmBinario, false},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(MillisecondiAmmessiImmagine(c.w, c.h, c.costo), c.ms) << c.w;
-        EXPECT_EQ(OltreBudgetImmagine(c.w, c.h, c.costo), c.oltre) << c.w;
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " kind " << int(c.costo));
+        EXPECT_EQ(OltreBudgetImmagine(c.w, c.h, c.costo), c.oltre);
+        // Never below the floor, nor past the cap; five times the read's cost where the cap allows.
+        const int ms = MillisecondiAmmessiImmagine(c.w, c.h, c.costo);
+        const int massimo = BudgetImmagine(c.costo).massimo;
+        const int margine = MillisecondiMinimiImmagine + MargineBudgetImmagine * CostoImmagine(c.w, c.h, c.costo);
+        EXPECT_EQ(ms, massimo > 0 ? std::min(margine, massimo) : margine);
+        EXPECT_GE(ms, MillisecondiMinimiImmagine);
     }
+    EXPECT_EQ(MillisecondiAmmessiImmagine(0, 0), MillisecondiMinimiImmagine);
     EXPECT_EQ(ByteAmmessiImmagine(0, 0), MargineByteImmagine);
     EXPECT_EQ(ByteAmmessiImmagine(8000, 6000), MargineByteImmagine + qint64(48000000) * ByteAlPixelImmagine);
+}
+
+// An XPM's pixels are looked up among the colours it declares: its kind is their count.
+TEST(LetturaImmagini, AnXpmCostsAsItsColoursDeclare) {
+    using C = CostoFormato;
+    const struct {
+        qint64 colori;
+        CostoFormato costo;
+    } casi[] = {
+        {0, C::Xpm}, {2, C::Xpm}, {255, C::Xpm}, {256, C::XpmColori256}, {4095, C::XpmColori256},
+        {4096, C::XpmColori4096}, {65535, C::XpmColori4096}, {65536, C::XpmColori65536},
+        {(1 << 20) - 1, C::XpmColori65536}, {1 << 20, C::XpmColoriMilione}, {qint64(64) * 64 * 64 * 64, C::XpmColoriMilione},
+    };
+    for (const auto& c : casi) EXPECT_EQ(CostoXpm(c.colori), c.costo) << c.colori;
 }
 
 }  // namespace
@@ -567,23 +646,30 @@ TEST(LetturaImmagini, EveryFormatIsHeldToTheTimeBudgetOfItsSize) {
 }
 
 // Formats written as text cost many times their binary kin: those a reader takes byte by byte
-// are read from blocks, and a size whose decoding would pass a second is refused at its header.
+// are read from blocks, and a size whose read would cost more than a second is refused at its
+// header. A text picture of the frame's size is read in every text format, as slow a one of its
+// kind as a writer makes (three digits a value, 256 colours).
 TEST(LetturaImmagini, TextFormatsAreReadUpToASecondsWorthOfTheirSize) {
     CasaTemporanea casa;
     const QImage xbm = bombe::Sfumata(3000, 3000).convertToFormat(QImage::Format_Mono);
+    const QImage xbmFrame = bombe::Sfumata(1920, 1080).convertToFormat(QImage::Format_Mono);
     const struct {
         const char* nome;
         QByteArray dati;
         RifiutoImmagine rifiuto;
         QSize dichiarata;
     } casi[] = {
-        {"piccola.pbm", bombe::PnmTesto(2000, 2000, 1), RifiutoImmagine::Nessuno, {2000, 2000}},
-        {"piccola.pgm", bombe::PnmTesto(1000, 1000, 2), RifiutoImmagine::Nessuno, {1000, 1000}},
-        {"piccola.ppm", bombe::PnmTesto(1000, 1000, 3), RifiutoImmagine::Nessuno, {1000, 1000}},
+        {"frame.pbm", bombe::PnmTestoTreCifre(1920, 1080, 1), RifiutoImmagine::Nessuno, {1920, 1080}},
+        {"frame.pgm", bombe::PnmTestoTreCifre(1920, 1080, 2), RifiutoImmagine::Nessuno, {1920, 1080}},
+        {"frame.ppm", bombe::PnmTestoTreCifre(1920, 1080, 3), RifiutoImmagine::Nessuno, {1920, 1080}},
+        {"frame.xbm", bombe::Salvata(xbmFrame, "XBM"), RifiutoImmagine::Nessuno, {1920, 1080}},
+        {"frame.xpm", bombe::XpmColori(1920, 1080, 256), RifiutoImmagine::Nessuno, {1920, 1080}},
         {"grande.xbm", bombe::Salvata(xbm, "XBM"), RifiutoImmagine::Nessuno, {3000, 3000}},
-        // Only its header: its size alone refuses it, before a pixel is read.
+        // Only their headers: their size alone refuses them, before a pixel is read.
         {"enorme.pbm", QByteArray("P1\n8192 8192\n0 1 0 1\n"), RifiutoImmagine::TroppoLenta, {8192, 8192}},
-        {"enorme.ppm", QByteArray("P3\n2000 2000\n255\n0 0 0\n"), RifiutoImmagine::TroppoLenta, {2000, 2000}},
+        {"enorme.ppm", QByteArray("P3\n5000 5000\n255\n0 0 0\n"), RifiutoImmagine::TroppoLenta, {5000, 5000}},
+        // Its pixels would be looked up among 65536 colours: the colours it declares refuse it.
+        {"colori.xpm", bombe::XpmColori(3840, 2160, 65536, false), RifiutoImmagine::TroppoLenta, {3840, 2160}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
