@@ -316,6 +316,53 @@ bool LeggiRighe(LetturaC& l, unsigned char* pixel, std::size_t passo, int orient
     return true;
 }
 
+// Where the orientation tag takes the upright picture's pixel (ux, uy) from, in the stored
+// picture of sw x sh.
+QPoint DaVerticale(int ux, int uy, int sw, int sh, int orientamento) {
+    switch (orientamento) {
+    case 2: return {sw - 1 - ux, uy};
+    case 3: return {sw - 1 - ux, sh - 1 - uy};
+    case 4: return {ux, sh - 1 - uy};
+    case 5: return {uy, ux};
+    case 6: return {uy, sh - 1 - ux};
+    case 7: return {sw - 1 - uy, sh - 1 - ux};
+    case 8: return {sw - 1 - uy, ux};
+    default: return {ux, uy};
+    }
+}
+
+// Rows and columns decoded beyond a part on each side, so that the smoothing of the colours at
+// its edges reads what the whole picture's does.
+constexpr int kMargineRitaglio = 32;
+
+// Decodes the stored picture's part parte only, at its own size, into parte (stored way up):
+// the rows above it skipped, the columns beside it left out, the rows below it never read.
+bool LeggiParte(LetturaC& l, const QRect& parte, QImage& uscita) {
+    if (setjmp(l.gestore.salto)) {
+        jpeg_destroy_decompress(&l.cinfo);
+        return false;
+    }
+    jpeg_start_decompress(&l.cinfo);
+    const int w = int(l.cinfo.output_width);
+    const int x0 = std::max(0, parte.left() - kMargineRitaglio);
+    JDIMENSION inizio = JDIMENSION(x0), larghezza = JDIMENSION(std::min(w, parte.right() + 1 + kMargineRitaglio) - x0);
+    jpeg_crop_scanline(&l.cinfo, &inizio, &larghezza);
+    std::vector<quint32> riga(std::size_t(l.cinfo.output_width) + 1);
+    const int y0 = std::max(0, parte.top() - kMargineRitaglio);
+    if (y0 > 0) jpeg_skip_scanlines(&l.cinfo, JDIMENSION(y0));
+    while (int(l.cinfo.output_scanline) <= parte.bottom()) {
+        const int y = int(l.cinfo.output_scanline);
+        JSAMPROW r = reinterpret_cast<JSAMPROW>(riga.data());
+        if (jpeg_read_scanlines(&l.cinfo, &r, 1) != 1) break;
+        if (y < parte.top()) continue;
+        std::memcpy(uscita.scanLine(y - parte.top()), riga.data() + (parte.left() - int(inizio)),
+                    std::size_t(parte.width()) * 4);
+    }
+    jpeg_abort_decompress(&l.cinfo);
+    jpeg_destroy_decompress(&l.cinfo);
+    return true;
+}
+
 bool LeggiCoefficienti(LetturaC& l) {
     if (setjmp(l.gestore.salto)) {
         jpeg_destroy_decompress(&l.cinfo);
@@ -605,6 +652,45 @@ LetturaJpeg Decodifica(int descrittore, qint64 dimensione, Modo modo, const Limi
     // Four-channel pictures are CMYK (Adobe's, stored inverted) and are turned to RGB after.
     if (l.cinfo.num_components == 4) l.cinfo.out_color_space = JCS_CMYK;
     else l.cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    if (limiti.Ritaglio) {
+        const int orientamento = limiti.Orientamento ? info.Orientamento : 1;
+        QSize verticale(info.Larghezza, info.Altezza);
+        if (orientamento >= 5) verticale.transpose();
+        QRect parte = limiti.Ritaglio(verticale).intersected(QRect(QPoint(0, 0), verticale));
+        // Nothing of it asked: its first pixel, so that the read is what any other is.
+        if (parte.isEmpty()) parte = QRect(0, 0, 1, 1);
+        if (OltreLimiteMemoria(parte.width(), parte.height())) {
+            jpeg_destroy_decompress(&l.cinfo);
+            return fallisce(ErroreJpeg::TroppoGrande, QStringLiteral("part of the picture empty or too large"));
+        }
+        const QPoint a = DaVerticale(parte.left(), parte.top(), info.Larghezza, info.Altezza, orientamento);
+        const QPoint b = DaVerticale(parte.right(), parte.bottom(), info.Larghezza, info.Altezza, orientamento);
+        const QRect memorizzata(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        QImage memoria(memorizzata.size(), QImage::Format_RGB32);
+        QImage risultato(parte.size(), QImage::Format_RGB32);
+        if (memoria.isNull() || risultato.isNull()) {
+            jpeg_destroy_decompress(&l.cinfo);
+            return fallisce(ErroreJpeg::Memoria, QStringLiteral("not enough memory for the picture"));
+        }
+        if (!LeggiParte(l, memorizzata, memoria)) return dopo(false);
+        if (info.Componenti == 4) DaCmyk(memoria);
+        if (orientamento == 1) {
+            risultato = memoria;
+        } else {
+            for (int y = 0; y < parte.height(); ++y) {
+                auto* r = reinterpret_cast<QRgb*>(risultato.scanLine(y));
+                for (int x = 0; x < parte.width(); ++x) {
+                    const QPoint p = DaVerticale(parte.left() + x, parte.top() + y, info.Larghezza, info.Altezza, orientamento) -
+                                     memorizzata.topLeft();
+                    r[x] = reinterpret_cast<const QRgb*>(memoria.constScanLine(p.y()))[p.x()];
+                }
+            }
+        }
+        esito.Immagine = risultato;
+        esito.Parte = parte;
+        return dopo(true);
+    }
     // The size to cover is the upright picture's: a photo turned a quarter swaps it.
     QSize minima = limiti.Minima;
     if (minima.isValid() && info.Orientamento >= 5) minima.transpose();

@@ -3,8 +3,11 @@
 // process; here every error returns to the caller with its text.
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 #include "platform/LimitiImmagini.h"
 
@@ -45,6 +48,7 @@ struct LetturaJpeg {
     InfoJpeg Info;    // as the header declares it, once the header was read
     int Millisecondi = 0;  // the time limit that held, once the header was read
     int Riduzione = 1;     // decoded at 1/Riduzione of the declared size
+    QRect Parte;           // the part of the upright picture Immagine holds, when only a part was asked
     // libjpeg's first warning: the data was damaged and made up for. Troncata: the file ends
     // early and the rest of the picture is grey.
     QString Avviso;
@@ -61,6 +65,10 @@ struct LimitiJpeg {
     // Read the EXIF orientation tag into Info, and decode the picture turned as it says: Immagine
     // is upright (Info keeps the stored size).
     bool Orientamento = false;
+    // When given, only the part it names of the picture of its own size (upright when the tag is
+    // read), once the header tells that size, is decoded, at its own size: Immagine holds that
+    // part alone, Parte says which.
+    std::function<QRect(QSize propria)> Ritaglio;
 };
 
 // Every read below goes from the first byte through libjpeg, on an open descriptor of a file

@@ -120,6 +120,7 @@ ImmagineLetta DaJpeg(const FileRegolare& file, const OpzioniLettura& opzioni) {
     limiti.Minima = opzioni.Copertura;
     limiti.Millisecondi = opzioni.MillisecondiMassimi;
     limiti.Orientamento = opzioni.Orienta;
+    limiti.Ritaglio = opzioni.Ritaglio;
     const LetturaJpeg letta = LeggiJpegDa(file.Descrittore(), file.Dimensione(), limiti);
     ImmagineLetta esito = EsitoJpeg(letta);
     // libjpeg's rows were placed upright as they came.
@@ -345,6 +346,7 @@ ImmagineLetta EsitoJpeg(const LetturaJpeg& letta) {
     esito.Dettaglio = letta.Avviso;
     esito.Propria = dichiarata;
     esito.Riduzione = letta.Riduzione;
+    esito.Parte = letta.Parte;
     return esito;
 }
 

@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // Why a picture was not read.
 enum class RifiutoImmagine {
     Nessuno,
@@ -42,6 +44,9 @@ struct OpzioniLettura {
     bool Orienta = true;
     // < 0: the budget of the declared size (MillisecondiAmmessiImmagine).
     int MillisecondiMassimi = -1;
+    // When given, a JPEG decodes only the part it names of the picture of its own size (upright),
+    // at its own size; other formats come whole (Parte tells which).
+    std::function<QRect(QSize propria)> Ritaglio;
 };
 
 struct ImmagineLetta {
@@ -56,6 +61,8 @@ struct ImmagineLetta {
     // The picture's own size, upright; Immagine is 1/Riduzione of it.
     QSize Propria;
     int Riduzione = 1;
+    // The part of the upright picture Immagine holds, when only a part was decoded.
+    QRect Parte;
     // The processor time it was allowed, once its size and format were known; refused as too
     // slow, what it had.
     int Millisecondi = 0;

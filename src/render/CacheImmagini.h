@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,12 @@ public:
     // Only the last size asked is kept for a path.
     QImage CaricaEntro(const QString& percorso, const std::function<QSize(QSize propria)>& dimensione,
                        const QSize& copertura, Assenza assenza = Assenza::Taciuta);
+    // The part of a picture that parte names, given the picture's own size (upright), at its own
+    // size: a JPEG decodes that part alone, another format is read whole and the part kept.
+    // propria gets the picture's own size (0 x 0 when it cannot be read). Only the last part
+    // asked is kept for a path.
+    QImage CaricaParte(const QString& percorso, const std::function<QRect(QSize propria)>& parte, QSize& propria,
+                       Assenza assenza = Assenza::Taciuta);
     void Svuota() { voci_.clear(); }
     // Why pictures could not be read, once per path; emptied by the call.
     QStringList PrendiAvvisi() { return illegibili_.PrendiAvvisi(); }
@@ -40,11 +47,13 @@ private:
         QImage immagine;
         QSize propria;  // the picture's own size, upright
         QImage scalata;
+        QRect parte;  // the part immagine holds, when only a part was asked
     };
     // The entry of chiave (the key holds copertura), read again unless its file is the same and
     // basta, when given, holds.
     Voce* Trova(const QString& percorso, Assenza assenza, const QSize& copertura, const QString& chiave,
-                const std::function<bool(const Voce&)>& basta = {});
+                const std::function<bool(const Voce&)>& basta = {},
+                const std::function<QRect(QSize)>& ritaglio = {});
     QHash<QString, Voce> voci_;
     ImmaginiIllegibili illegibili_;
 };

@@ -69,7 +69,7 @@ namespace {
 // pieces no longer than the band, so each piece touches a box of a few pixels. Each pixel
 // works with its own column, so a strip's pixels get the very numbers the whole picture would.
 template <class Vicino>
-void Segmento(QPointF a, QPointF b, float raggio, int g0, int g1, int H, Vicino* griglia) {
+void Segmento(QPointF a, QPointF b, float raggio, int g0, int g1, int r0, int r1, Vicino* griglia) {
     if (std::min(a.x(), b.x()) - raggio - 2.0 > g1 || std::max(a.x(), b.x()) + raggio + 2.0 < g0) return;
     const double lunghezza = std::hypot(b.x() - a.x(), b.y() - a.y());
     const int pezzi = std::max(1, static_cast<int>(std::ceil(lunghezza / Banda)));
@@ -80,15 +80,15 @@ void Segmento(QPointF a, QPointF b, float raggio, int g0, int g1, int H, Vicino*
         // Pixel centres sit at x + 0.5.
         const int x0 = std::max(g0, static_cast<int>(std::floor(std::min(p.x(), q.x()) - raggio - 0.5)));
         const int x1 = std::min(g1 - 1, static_cast<int>(std::ceil(std::max(p.x(), q.x()) + raggio - 0.5)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(p.y(), q.y()) - raggio - 0.5)));
-        const int y1 = std::min(H - 1, static_cast<int>(std::ceil(std::max(p.y(), q.y()) + raggio - 0.5)));
+        const int y0 = std::max(r0, static_cast<int>(std::floor(std::min(p.y(), q.y()) - raggio - 0.5)));
+        const int y1 = std::min(r1 - 1, static_cast<int>(std::ceil(std::max(p.y(), q.y()) + raggio - 0.5)));
         if (x0 > x1 || y0 > y1) continue;
         const float ax = static_cast<float>(p.x()), ay = static_cast<float>(p.y());
         const float dx = static_cast<float>(q.x() - p.x()), dy = static_cast<float>(q.y() - p.y());
         const float ll = dx * dx + dy * dy;
         const float inverso = ll > 0.0f ? 1.0f / ll : 0.0f;
         for (int y = y0; y <= y1; ++y) {
-            Vicino* riga = griglia + static_cast<size_t>(y + 1) * l + 1;
+            Vicino* riga = griglia + static_cast<size_t>(y - r0 + 1) * l + 1;
             const float py = static_cast<float>(y) + 0.5f - ay;
             for (int x = x0; x <= x1; ++x) {
                 const float px = static_cast<float>(x) + 0.5f - ax;
@@ -107,7 +107,7 @@ void Segmento(QPointF a, QPointF b, float raggio, int g0, int g1, int H, Vicino*
 // transform). The far border spares every neighbour a bounds test; a pixel beyond the limit
 // passes nothing on, as no pixel it reaches could use it.
 template <class Vicino>
-void Propaga(float limite, int g0, int g1, int H, Vicino* g) {
+void Propaga(float limite, int g0, int g1, int r0, int H, Vicino* g) {
     const int W = g1 - g0;
     const size_t l = static_cast<size_t>(W + 2);
     const float oltre = (limite + 1.5f) * (limite + 1.5f);
@@ -121,7 +121,7 @@ void Propaga(float limite, int g0, int g1, int H, Vicino* g) {
     // Column x of the grid is the picture's column g0 + x - 1, whose centre is g0 + x - 0.5.
     const auto centro = [g0](int x) { return static_cast<float>(g0 + x) - 0.5f; };
     for (int y = 1; y <= H; ++y) {
-        const float cy = static_cast<float>(y) - 0.5f;
+        const float cy = static_cast<float>(r0 + y) - 0.5f;
         for (int x = 1; x <= W; ++x) {
             const size_t k = static_cast<size_t>(y) * l + static_cast<size_t>(x);
             const float cx = centro(x);
@@ -136,7 +136,7 @@ void Propaga(float limite, int g0, int g1, int H, Vicino* g) {
         }
     }
     for (int y = H; y >= 1; --y) {
-        const float cy = static_cast<float>(y) - 0.5f;
+        const float cy = static_cast<float>(r0 + y) - 0.5f;
         for (int x = W; x >= 1; --x) {
             const size_t k = static_cast<size_t>(y) * l + static_cast<size_t>(x);
             const float cx = centro(x);
@@ -157,10 +157,13 @@ void Propaga(float limite, int g0, int g1, int H, Vicino* g) {
 // A point is carried only by pixels within the limit (plus a pixel and a half) of it, so what
 // a pixel ends with comes from the outline close around it: a strip measured with a wide
 // margin of columns on each side holds, inside, the distances of the whole picture.
-void CampoDistanza::MisuraStriscia(int x0, int x1, std::vector<float>& distanze) const {
-    const int W = dimensione_.width(), H = dimensione_.height();
+void CampoDistanza::MisuraStriscia(int x0, int x1, int y0, int y1, std::vector<float>& distanze) const {
+    const int W = dimensione_.width();
     const int margine = 4 * static_cast<int>(std::ceil(limite_ + 2.0f)) + 16;
     const int g0 = std::max(0, x0 - margine), g1 = std::min(W, x1 + margine);
+    // Rows as columns: a band of rows measured with a margin of rows holds the whole's distances.
+    const int r0 = std::max(0, y0 - margine), r1 = std::min(dimensione_.height(), y1 + margine);
+    const int H = r1 - r0;
     std::vector<Vicino> griglia(static_cast<size_t>(g1 - g0 + 2) * static_cast<size_t>(H + 2), Vicino{Lontano, 0.0f, 0.0f});
     const float raggio = std::min(Banda, limite_);
     // A segment farther than this from the strip leaves it as it is.
@@ -172,15 +175,15 @@ void CampoDistanza::MisuraStriscia(int x0, int x1, std::vector<float>& distanze)
     vicine.erase(std::unique(vicine.begin(), vicine.end()), vicine.end());
     for (const int f : vicine) {
         const QPolygonF& figura = figure_[f];
-        if (figura.size() == 1) Segmento(figura[0], figura[0], raggio, g0, g1, H, griglia.data());
-        for (qsizetype i = 0; i + 1 < figura.size(); ++i) Segmento(figura[i], figura[i + 1], raggio, g0, g1, H, griglia.data());
+        if (figura.size() == 1) Segmento(figura[0], figura[0], raggio, g0, g1, r0, r1, griglia.data());
+        for (qsizetype i = 0; i + 1 < figura.size(); ++i) Segmento(figura[i], figura[i + 1], raggio, g0, g1, r0, r1, griglia.data());
     }
-    Propaga(limite_, g0, g1, H, griglia.data());
+    Propaga(limite_, g0, g1, r0, H, griglia.data());
     const size_t l = static_cast<size_t>(g1 - g0 + 2);
     const int w = x1 - x0;
-    distanze.resize(static_cast<size_t>(w) * static_cast<size_t>(H));
-    for (int y = 0; y < H; ++y) {
-        const Vicino* riga = griglia.data() + static_cast<size_t>(y + 1) * l + 1 + (x0 - g0);
+    distanze.resize(static_cast<size_t>(w) * static_cast<size_t>(y1 - y0));
+    for (int y = 0; y < y1 - y0; ++y) {
+        const Vicino* riga = griglia.data() + static_cast<size_t>(y + y0 - r0 + 1) * l + 1 + (x0 - g0);
         float* uscita = distanze.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
         for (int x = 0; x < w; ++x) uscita[x] = std::min(std::sqrt(riga[x].d2), limite_);
     }
@@ -191,7 +194,7 @@ float CampoDistanza::Distanza(int x, int y) const {
     const int k = x / striscia_;
     const int x0 = k * striscia_, x1 = std::min(dimensione_.width(), x0 + striscia_);
     if (k != strisciaLetta_) {
-        MisuraStriscia(x0, x1, distanzeLette_);
+        MisuraStriscia(x0, x1, 0, dimensione_.height(), distanzeLette_);
         strisciaLetta_ = k;
     }
     return distanzeLette_[static_cast<size_t>(y) * static_cast<size_t>(x1 - x0) + static_cast<size_t>(x - x0)];
@@ -206,14 +209,17 @@ QImage CampoDistanza::PilaTratti(const QColor& colore, int larghezzaFine, QPoint
 }
 
 void CampoDistanza::ScriviStriscia(QImage& pila, int inizio, int f0, int f1, const std::vector<QRgb>& tabella,
-                                   QPoint spostamento, std::vector<float>& distanze) const {
+                                   QPoint spostamento, std::vector<float>& distanze, int cima) const {
     const int H = dimensione_.height(), w = f1 - f0;
     const int passi = static_cast<int>(tabella.size());
     const int dx = spostamento.x(), dy = spostamento.y();
-    MisuraStriscia(f0, f1, distanze);
-    for (int y = std::max(0, dy); y < std::min(H, H + dy); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(pila.scanLine(y)) + (f0 + dx - inizio);
-        const float* d = distanze.data() + static_cast<size_t>(y - dy) * static_cast<size_t>(w);
+    // The picture's rows [cima, cima + pila's height) read the field's rows moved by dy.
+    const int y0 = std::max({0, dy, cima}), y1 = std::min({H, H + dy, cima + pila.height()});
+    if (y0 >= y1) return;
+    MisuraStriscia(f0, f1, y0 - dy, y1 - dy, distanze);
+    for (int y = y0; y < y1; ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(pila.scanLine(y - cima)) + (f0 + dx - inizio);
+        const float* d = distanze.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(w);
         for (int x = 0; x < w; ++x) {
             const int i = static_cast<int>(d[x] * PassiPerPixel + 0.5f);
             if (i < passi) riga[x] = tabella[static_cast<size_t>(i)];
@@ -228,31 +234,42 @@ void CampoDistanza::ScriviPilaTratti(QImage& pila, const QColor& colore, int lar
 
 void CampoDistanza::ScriviPilaTratti(QImage& pila, int inizio, const QColor& colore, int larghezzaFine,
                                      QPoint spostamento) const {
+    if (pila.height() != dimensione_.height()) return;
+    ScriviPilaTratti(pila, QPoint(inizio, 0), colore, larghezzaFine, spostamento);
+}
+
+void CampoDistanza::ScriviPilaTratti(QImage& pila, QPoint angolo, const QColor& colore, int larghezzaFine,
+                                     QPoint spostamento) const {
     const int W = dimensione_.width();
-    if (pila.height() != dimensione_.height() || pila.format() != QImage::Format_ARGB32_Premultiplied || inizio < 0 ||
-        inizio + pila.width() > W)
+    const int inizio = angolo.x(), cima = angolo.y();
+    if (pila.format() != QImage::Format_ARGB32_Premultiplied || inizio < 0 || inizio + pila.width() > W || cima < 0 ||
+        cima + pila.height() > dimensione_.height())
         return;
     if (larghezzaFine <= 1 || colore.alpha() == 0) return;
     const std::vector<QRgb> tabella = TabellaTratti(colore, larghezzaFine, limite_);
     // Pixel (x, y) reads the field at (x - dx, y - dy); beyond the field the stack is clear.
     const int c0 = std::clamp(inizio - spostamento.x(), 0, W), c1 = std::clamp(inizio + pila.width() - spostamento.x(), 0, W);
     std::vector<float> distanze;
-    for (int f0 = c0; f0 < c1; f0 += striscia_) ScriviStriscia(pila, inizio, f0, std::min(c1, f0 + striscia_), tabella, spostamento, distanze);
+    for (int f0 = c0; f0 < c1; f0 += striscia_)
+        ScriviStriscia(pila, inizio, f0, std::min(c1, f0 + striscia_), tabella, spostamento, distanze, cima);
 }
 
-void CampoDistanza::DisegnaPilaTratti(QPainter& pittore, const QColor& colore, int larghezzaFine, int x0, int x1) const {
-    const int W = dimensione_.width();
+void CampoDistanza::DisegnaPilaTratti(QPainter& pittore, const QColor& colore, int larghezzaFine, int x0, int x1, int y0,
+                                      int y1) const {
+    const int W = dimensione_.width(), H = dimensione_.height();
     x0 = std::clamp(x0, 0, W);
     x1 = x1 < 0 ? W : std::clamp(x1, x0, W);
-    if (dimensione_.isEmpty() || x0 >= x1 || larghezzaFine <= 1 || colore.alpha() == 0) return;
+    y0 = std::clamp(y0, 0, H);
+    y1 = y1 < 0 ? H : std::clamp(y1, y0, H);
+    if (dimensione_.isEmpty() || x0 >= x1 || y0 >= y1 || larghezzaFine <= 1 || colore.alpha() == 0) return;
     const std::vector<QRgb> tabella = TabellaTratti(colore, larghezzaFine, limite_);
     std::vector<float> distanze;
     for (int f0 = x0; f0 < x1; f0 += striscia_) {
         const int f1 = std::min(x1, f0 + striscia_);
-        QImage pezzo(f1 - f0, dimensione_.height(), QImage::Format_ARGB32_Premultiplied);
+        QImage pezzo(f1 - f0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
         if (pezzo.isNull()) return;
         pezzo.fill(Qt::transparent);
-        ScriviStriscia(pezzo, f0, f0, f1, tabella, {}, distanze);
-        pittore.drawImage(f0, 0, pezzo);
+        ScriviStriscia(pezzo, f0, f0, f1, tabella, {}, distanze, y0);
+        pittore.drawImage(f0, y0, pezzo);
     }
 }

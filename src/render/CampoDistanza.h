@@ -44,20 +44,25 @@ public:
     // each pixel as the whole picture's would be.
     void ScriviPilaTratti(QImage& destinazione, int inizio, const QColor& colore, int larghezzaFine,
                           QPoint spostamento = {}) const;
+    // The same over destinazione, which holds the field's pixels from angolo on (any rows and
+    // columns of it): each pixel as the whole picture's would be, only those measured.
+    void ScriviPilaTratti(QImage& destinazione, QPoint angolo, const QColor& colore, int larghezzaFine,
+                          QPoint spostamento = {}) const;
     // The same stack drawn with pittore at (0, 0), a strip of columns at a time; only the
-    // columns [x0, x1) when given.
-    void DisegnaPilaTratti(QPainter& pittore, const QColor& colore, int larghezzaFine, int x0 = 0, int x1 = -1) const;
+    // columns [x0, x1) and rows [y0, y1) when given.
+    void DisegnaPilaTratti(QPainter& pittore, const QColor& colore, int larghezzaFine, int x0 = 0, int x1 = -1, int y0 = 0,
+                           int y1 = -1) const;
 
 private:
     struct Vicino {
         float d2, x, y;
     };
-    // The distances of columns [x0, x1), row by row, into distanze.
-    void MisuraStriscia(int x0, int x1, std::vector<float>& distanze) const;
+    // The distances of columns [x0, x1) and rows [y0, y1), row by row, into distanze.
+    void MisuraStriscia(int x0, int x1, int y0, int y1, std::vector<float>& distanze) const;
     // The stack of the field's columns [f0, f1) moved by spostamento, written over the pixels
-    // of destinazione, whose column 0 is the picture's column inizio.
+    // of destinazione, whose column 0 is the picture's column inizio and row 0 its row cima.
     void ScriviStriscia(QImage& destinazione, int inizio, int f0, int f1, const std::vector<QRgb>& tabella,
-                        QPoint spostamento, std::vector<float>& distanze) const;
+                        QPoint spostamento, std::vector<float>& distanze, int cima = 0) const;
     QSize dimensione_;
     float limite_;
     int striscia_;

@@ -265,12 +265,30 @@ QSize DimensioneLogoTessere(QSize propria, QSize tesseraMassima, int colonne, in
     return d;
 }
 
-QSize DimensioneLogoRiga(QSize propria, int scala, QSize frame) {
-    const QSize mostrata(propria.width() * scala / 100, propria.height() * scala / 100);
-    const auto entra = [&frame](QSize d) { return d.width() <= frame.width() && d.height() <= frame.height(); };
-    if (propria.isEmpty() || frame.isEmpty() || entra(propria) || entra(mostrata)) return mostrata;
-    const QSize d = mostrata.scaled(frame, Qt::KeepAspectRatio);
-    return {std::max(1, d.width()), std::max(1, d.height())};
+QRect ColonneIntro9(QSize layer, float f, int W) {
+    const float larghezza = layer.width() * f;
+    const int x = TroncaIntero((W - larghezza) * 0.5f);
+    if (TroncaIntero(larghezza) <= 0) return QRect(0, 0, 0, 0);
+    // Drawn n times narrower, a frame's pixel reads about n columns on each side of its own.
+    const double scala = static_cast<double>(layer.width()) / larghezza;
+    const int margine = 2 + 2 * static_cast<int>(std::ceil(scala));
+    const int c0 = static_cast<int>(std::floor((std::max(x, 0) - x) * scala)) - margine;
+    const int c1 = static_cast<int>(std::ceil((std::min<double>(W, x + larghezza) - x) * scala)) + margine;
+    return QRect(c0, 0, c1 - c0, layer.height()).intersected(QRect(QPoint(0, 0), layer));
+}
+
+QRect ParteNelFrame(const QRectF& destinazione, const QRectF& sorgente, QSize layer, const QRect& frame) {
+    const QRectF vista = destinazione.intersected(QRectF(frame));
+    if (vista.isEmpty() || destinazione.isEmpty() || sorgente.isEmpty() || layer.isEmpty()) return {};
+    const qreal sx = sorgente.width() / destinazione.width(), sy = sorgente.height() / destinazione.height();
+    const QRectF sotto(sorgente.x() + (vista.x() - destinazione.x()) * sx, sorgente.y() + (vista.y() - destinazione.y()) * sy,
+                       vista.width() * sx, vista.height() * sy);
+    // Two pixels more each side, or as many as a frame's pixel spans: what the smoothing reads.
+    const int mx = 2 + static_cast<int>(std::ceil(sx)), my = 2 + static_cast<int>(std::ceil(sy));
+    return sotto.toAlignedRect()
+        .adjusted(-mx, -my, mx, my)
+        .intersected(sorgente.toAlignedRect())
+        .intersected(QRect(QPoint(0, 0), layer));
 }
 
 QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int colonna) {

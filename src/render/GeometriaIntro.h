@@ -92,11 +92,13 @@ QSize TesseraMassima(const Punto3& camera, double focale, int posizione, int dim
 // its own while the drawing never shrinks a tile to less than half, else halved (rounding up,
 // as a JPEG decodes at a half) until it is no larger than twice what is shown.
 QSize DimensioneLogoTessere(QSize propria, QSize tesseraMassima, int colonne, int righe);
-// The size a text line's logo of its own size propria is shown at, scala percent of it: as
-// ever while its own size fits in the frame; else no larger than the frame, its sides in
-// proportion. A layer is never drawn larger than itself (the zoom enlarges the frame-sized
-// composition), so a frame's worth of the logo is all a frame can take from it.
-QSize DimensioneLogoRiga(QSize propria, int scala, QSize frame);
+// The columns of a layer of that size (all its rows) that intro 9 draws opened to the width
+// factor f in a frame W wide, with as many more on each side as the squeeze samples (an empty
+// rectangle when it is drawn 0 pixels wide).
+QRect ColonneIntro9(QSize layer, float f, int W);
+// The pixels of a layer of that size that drawing its part sorgente into destinazione lands on
+// the frame, with the margin the smoothing reads around them (empty when none does).
+QRect ParteNelFrame(const QRectF& destinazione, const QRectF& sorgente, QSize layer, const QRect& frame);
 // Where tile (riga, colonna) lies in a picture of that size cut into colonne x righe.
 QRect RettangoloTessera(QSize immagine, int colonne, int righe, int riga, int colonna);
 // The tiles of a picture, row by row (index riga * colonne + colonna), each drawn at its pixel

@@ -8,6 +8,7 @@
 #include "render/ContestoRendering.h"
 #include "render/Intro.h"
 #include "render/NomiRendering.h"
+#include "render/GeometriaIntro.h"
 #include "render/OggettiTesto.h"
 
 #include <QDataStream>
@@ -216,9 +217,7 @@ LayoutIntro1 CalcolaLayoutIntro1(const DatiIntro1& d) {
     return l;
 }
 
-namespace {
-
-DatiIntro1 DatiDaContesto(const ContestoRendering& c) {
+DatiIntro1 DatiIntro1DaContesto(const ContestoRendering& c) {
     const ImpostazioniProgetto& imp = c.Imp();
     DatiIntro1 d;
     d.Tipo = imp.Intro1Lista.Voce();
@@ -246,6 +245,80 @@ DatiIntro1 DatiDaContesto(const ContestoRendering& c) {
     d.H = ImpostazioniGlobali.AltezzaFrame;
     return d;
 }
+
+namespace {
+
+// Where frame dati.t draws line j's layers, as DisegnaTesto draws them: into rettangolo from
+// the part sorgente; the shadow drifted to ombra. False when they are not drawn.
+struct PostoDisegnato {
+    QRect rettangolo, ombra;
+    QRect sorgente;
+};
+
+bool PostoRiga(const DatiIntro1& d, const LayoutIntro1& l, int j, bool deriva, PostoDisegnato& p) {
+    const int larghezza = d.Larghezza[static_cast<size_t>(j)], altezza = d.Altezza[static_cast<size_t>(j)];
+    if (larghezza == 0) return false;
+    // In the first frame of an animation only the fixed kind shows its text.
+    if (!(d.t > 0.0f || !d.Anima || d.Tipo == 1)) return false;
+    const PostoLayer& r = l.Righe[static_cast<size_t>(j)];
+    if (!r.Visibile || r.Colonne == 0) return false;
+    const float alfa = std::max(0.0f, r.Alfa);
+    QRect rett(r.x, r.y, larghezza, altezza);
+    if (l.Scala) {
+        const int w = static_cast<int>(larghezza * alfa), h = static_cast<int>(altezza * alfa);
+        rett = QRect(r.x + (larghezza - w) / 2, r.y + (altezza - h) / 2, w, h);
+    }
+    p.sorgente = QRect(0, 0, larghezza, altezza);
+    if (r.Colonne > 0) {
+        p.sorgente.setWidth(std::min(r.Colonne, larghezza));
+        rett = QRect(rett.topLeft(), p.sorgente.size());
+    }
+    p.rettangolo = p.ombra = rett;
+    if (deriva && r.Colonne < 0) {
+        const double x = rett.x() + (d.N != 0.0f ? d.t * 100.0 / d.N : 0.0) - 50.0;
+        p.ombra.moveLeft(static_cast<int>(x));
+    }
+    return true;
+}
+
+}  // namespace
+
+QRect ParteMostrataIntro1(const DatiIntro1& base, int j, bool deriva) {
+    const QSize layer(base.Larghezza[static_cast<size_t>(j)], base.Altezza[static_cast<size_t>(j)]);
+    if (layer.isEmpty()) return {};
+    const QRect frame(0, 0, base.W, base.H);
+    const QRectF tutto(QPointF(0, 0), QSizeF(layer));
+    QRect parte;
+    const auto mostra = [&](const DatiIntro1& d) {
+        const LayoutIntro1 l = CalcolaLayoutIntro1(d);
+        if (d.Tipo == 9) {
+            // Composed at rest into a picture of the frame's size, which alone the zoom scales.
+            const PostoLayer& r = l.Righe[static_cast<size_t>(j)];
+            if (d.t > 0.0f || !d.Anima) parte |= ParteNelFrame(QRectF(r.x, r.y, layer.width(), layer.height()), tutto, layer, frame);
+            return;
+        }
+        PostoDisegnato p;
+        if (!PostoRiga(d, l, j, deriva, p)) return;
+        parte |= ParteNelFrame(p.rettangolo, p.sorgente, layer, frame);
+        parte |= ParteNelFrame(p.ombra, p.sorgente, layer, frame);
+    };
+    if (!base.Anima) {
+        DatiIntro1 d = base;
+        d.t = 0.0f;
+        mostra(d);
+        return parte;
+    }
+    // Every frame of the run; a run of a million frames is cut short there.
+    constexpr int FrameMassimi = 1000000;
+    for (int t = 0; t < FrameMassimi && static_cast<float>(t) < base.N; ++t) {
+        DatiIntro1 d = base;
+        d.t = static_cast<float>(t);
+        mostra(d);
+    }
+    return parte;
+}
+
+namespace {
 
 // Draws layers into the frame and, for the sharpen, the same way into the composition. The
 // layers are gathered and laid at the end, in their order: each at its own size and on whole
@@ -363,7 +436,7 @@ void Composizione(ContestoRendering& c, const LayoutIntro1& l, bool mostra, Dise
 
 void DisegnaTesto(ContestoRendering& c) {
     const ImpostazioniProgetto& imp = c.Imp();
-    const DatiIntro1 dati = DatiDaContesto(c);
+    const DatiIntro1 dati = DatiIntro1DaContesto(c);
     LayoutIntro1 l = CalcolaLayoutIntro1(dati);
     const float t = c.FrameCorrente, N = ImpostazioniGlobali.TotaleFrame;
     // In the first frame of an animation only the fixed kind shows its text.

@@ -1,7 +1,12 @@
 #pragma once
 // The layout of intros 1 and 10: the text block, its alignment and the eleven motion kinds
 // as arithmetic over the frame, so it can be checked without drawing.
+#include <QRect>
+#include <QSize>
+
 #include <array>
+
+class ContestoRendering;
 
 struct DatiIntro1 {
     int Tipo = 1;  // Intro1Lista item, 1..11
@@ -38,3 +43,10 @@ struct LayoutIntro1 {
 };
 
 LayoutIntro1 CalcolaLayoutIntro1(const DatiIntro1& dati);
+
+// The layout's inputs as the project and the render state give them.
+DatiIntro1 DatiIntro1DaContesto(const ContestoRendering& contesto);
+// The pixels of line riga's layers (its shadow, drifting with the lens flare when deriva, and
+// its text) that the frames draw, with the margin the smoothing reads: those of the preview, or
+// of every frame of the animation when dati.Anima (the layers are made at its frame 0).
+QRect ParteMostrataIntro1(const DatiIntro1& dati, int riga, bool deriva);

@@ -62,24 +62,22 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
     // Opened and reflected whole; of a very wide layer only the columns that land in the
     // frame, with more on each side for the sampling of their edges: drawn n times narrower,
     // a frame's pixel reads about n columns on each side of its own.
+    // A layer made only where the frames show it is drawn the same way.
+    const bool aParte = oggetto.Parziale() || oggetto.InParteSola();
     QRect colonne = oggetto.Rettangolo();
-    if (oggetto.Parziale()) {
+    if (aParte) {
         if (w <= 0) return;
-        const double scala = static_cast<double>(geo.Larghezza) / larghezza;
-        const int margine = 2 + 2 * static_cast<int>(std::ceil(scala));
-        const int c0 = static_cast<int>(std::floor((std::max(x, 0) - x) * scala)) - margine;
-        const int c1 = static_cast<int>(std::ceil((std::min<double>(W, x + larghezza) - x) * scala)) + margine;
-        colonne = QRect(c0, 0, c1 - c0, geo.Altezza).intersected(oggetto.Rettangolo());
+        colonne = ColonneIntro9(oggetto.Dimensione(), f, W);
         if (colonne.isEmpty()) return;
     }
-    const QImage layer = oggetto.Parziale() ? oggetto.Parte(colonne) : oggetto.Immagine();
+    const QImage layer = aParte ? oggetto.Parte(colonne) : oggetto.Immagine();
     // Where the columns go, at the opened width (the reflection) and at its whole pixels (the text).
     const auto posto = [&](double largo) {
-        if (!oggetto.Parziale()) return std::pair<double, double>(x, largo);
+        if (!aParte) return std::pair<double, double>(x, largo);
         return std::pair<double, double>(x + colonne.left() * largo / geo.Larghezza, colonne.width() * largo / geo.Larghezza);
     };
     if (w > 0) {
-        if (oggetto.Parziale()) {
+        if (aParte) {
             const auto [da, largo] = posto(w);
             DisegnaConMatrice(c.GraficaFrame, QRectF(da, y, largo, geo.Altezza), layer, layer.rect(), MatriceColore::Identita());
         } else {
@@ -89,7 +87,7 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
     const int rh = geo.Altezza / 2;
     Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa);
     // The columns in view may miss the line's tallest letters: placed as the whole line is.
-    if (oggetto.Parziale()) riflesso.PrimaRigaVisibile = PrimaRigaRiflessoIntera(c, oggetto, rh, riflesso.PrimaRigaVisibile);
+    if (aParte) riflesso.PrimaRigaVisibile = PrimaRigaRiflessoIntera(c, oggetto, rh, riflesso.PrimaRigaVisibile);
     // Nothing visible in it: it would land far above the frame.
     if (riflesso.PrimaRigaVisibile == 99999 || larghezza <= 0.0f) {
         ScriviRiflesso(c, riflesso.Immagine);
@@ -106,7 +104,8 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
 // clear; first where the ink may stand highest, then the columns whose ink may start above the
 // rows the best row so far samples (the others cannot show before it), neighbours drawn together.
 int PrimaRigaRiflessoLayer(const LayerTesto& layer, int rh, int inVista) {
-    if (!layer.Parziale()) return CreaRiflesso(layer.Immagine(), layer.Larghezza(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile;
+    if (!layer.Parziale() && !layer.InParteSola())
+        return CreaRiflesso(layer.Immagine(), layer.Larghezza(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile;
     constexpr int Passo = 64, PassiPerParte = 128, PassiVicini = 8;
     const int H = layer.Altezza();
     const int n = (layer.Larghezza() + Passo - 1) / Passo;

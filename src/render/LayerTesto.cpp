@@ -77,8 +77,26 @@ LayerTesto LayerTesto::SuRichiesta(QSize dimensione, Disegnatore disegna, Inchio
     return layer;
 }
 
+LayerTesto LayerTesto::InParte(QSize dimensione, const QRect& tenuta, const QImage& pixel, Disegnatore altrove) {
+    if (dimensione.isEmpty()) return {};
+    LayerTesto layer;
+    layer.dimensione_ = dimensione;
+    layer.tenuta_ = tenuta.intersected(QRect(QPoint(0, 0), dimensione));
+    // Nothing held: a pixel of it, as transparent as the rest, keeps the layer from being null.
+    if (layer.tenuta_.isEmpty()) layer.tenuta_ = QRect(0, 0, 1, 1);
+    layer.immagine_ = pixel.size() == layer.tenuta_.size() ? pixel : QImage();
+    if (layer.immagine_.isNull()) {
+        layer.immagine_ = QImage(layer.tenuta_.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer.immagine_.isNull()) return {};
+        layer.immagine_.fill(Qt::transparent);
+    }
+    layer.altrove_ = std::move(altrove);
+    return layer;
+}
+
 QSize LayerTesto::Dimensione() const {
     if (blocchi_) return blocchi_->dimensione;
+    if (tenuta_.isValid()) return dimensione_;
     return immagine_.isNull() ? QSize(0, 0) : immagine_.size();
 }
 
@@ -87,6 +105,7 @@ qint64 LayerTesto::Chiave() const {
 }
 
 QImage LayerTesto::Immagine() const {
+    if (tenuta_.isValid()) return Parte(Rettangolo());
     if (!blocchi_) return immagine_;
     return Parte(Rettangolo());
 }
@@ -98,6 +117,17 @@ void LayerTesto::Prepara(const QRect& parte) const {
 QImage LayerTesto::Parte(const QRect& richiesta) const {
     const QRect parte = richiesta.intersected(Rettangolo());
     if (parte.isEmpty()) return {};
+    if (tenuta_.isValid()) {
+        if (parte == tenuta_) return immagine_;
+        if (tenuta_.contains(parte)) return immagine_.copy(parte.translated(-tenuta_.topLeft()));
+        if (altrove_) {
+            QImage disegno = altrove_(parte);
+            if (disegno.size() == parte.size() && disegno.format() == QImage::Format_ARGB32_Premultiplied) return disegno;
+        }
+        // What is held, the rest transparent.
+        QImage uscita = immagine_.copy(parte.translated(-tenuta_.topLeft()));
+        return uscita.format() == QImage::Format_ARGB32_Premultiplied ? uscita : uscita.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     if (!blocchi_) return immagine_.copy(parte);
     QImage uscita(parte.size(), QImage::Format_ARGB32_Premultiplied);
     if (uscita.isNull()) return uscita;
@@ -133,6 +163,7 @@ QImage LayerTesto::Parte(const QRect& richiesta) const {
 QImage LayerTesto::Cima(int x0, int x1, int righe) const {
     const QRect parte = QRect(x0, 0, x1 - x0, righe).intersected(Rettangolo());
     if (parte.isEmpty()) return {};
+    if (tenuta_.isValid()) return Parte(parte);
     if (!blocchi_) return immagine_.copy(parte);
     std::lock_guard<std::mutex> blocco(blocchi_->mutex);
     QImage disegno = blocchi_->disegna(parte);
@@ -193,7 +224,8 @@ QImage LayerTesto::Ridotta(const QRect& richiesta, int livello, QRect* colonne) 
 }
 
 bool LayerTesto::operator==(const LayerTesto& altro) const {
-    if (!blocchi_ && !altro.blocchi_) return immagine_ == altro.immagine_;
+    if (!blocchi_ && !altro.blocchi_)
+        return immagine_ == altro.immagine_ && tenuta_ == altro.tenuta_ && dimensione_ == altro.dimensione_;
     return blocchi_ == altro.blocchi_;
 }
 
@@ -273,6 +305,13 @@ int LivelloRiduzione(const QTransform& t, const QRectF& destinazione, const QRec
 
 void DisegnaLayer(QPainter& grafica, const QRectF& destinazione, const LayerTesto& layer, const QRectF& sorgente,
                   const MatriceColore& matrice) {
+    if (layer.InParteSola()) {
+        // Drawn as the whole would be, into the same rectangle from the same source rectangle,
+        // only moved into the part held: no pixel that lands on the device reads beyond it.
+        DisegnaConMatrice(grafica, destinazione, layer.PixelTenuti(), sorgente.translated(-QPointF(layer.Tenuta().topLeft())),
+                          matrice);
+        return;
+    }
     if (!layer.Parziale()) {
         DisegnaConMatrice(grafica, destinazione, layer.Immagine(), sorgente, matrice);
         return;

@@ -17,7 +17,8 @@ public:
     // Pictures up to this width are made whole.
     static constexpr int LarghezzaIntera = 8192;
     // Draws the columns of colonne from the picture's top row to colonne's bottom (as tall as
-    // the picture, or its top rows alone for Cima): premultiplied ARGB of that size.
+    // the picture, or its top rows alone for Cima): premultiplied ARGB of that size. For InParte,
+    // any part of the picture.
     using Disegnatore = std::function<QImage(const QRect& colonne)>;
     // A row above which columns [x0, x1) hold no ink, from the drawing's geometry alone.
     using Inchiostro = std::function<int(int x0, int x1)>;
@@ -28,10 +29,20 @@ public:
     // A picture of that size drawn only where it is asked for; nothing is drawn here.
     // inchiostro, when given, tells where the picture's ink may start without drawing it.
     static LayerTesto SuRichiesta(QSize dimensione, Disegnatore disegna, Inchiostro inchiostro = {});
+    // A picture of that size of which only the pixels of tenuta are held (pixel, of its size):
+    // no frame shows the rest. A part outside it is drawn on request by altrove, when given,
+    // and not kept; without it the rest is transparent.
+    static LayerTesto InParte(QSize dimensione, const QRect& tenuta, const QImage& pixel, Disegnatore altrove = {});
 
     bool Nullo() const { return !blocchi_ && immagine_.isNull(); }
     // Drawn a part at a time, never whole in memory.
     bool Parziale() const { return blocchi_ != nullptr; }
+    // Only a part of it held (InParte).
+    bool InParteSola() const { return tenuta_.isValid(); }
+    // The part held: the whole picture but for InParte.
+    QRect Tenuta() const { return tenuta_.isValid() ? tenuta_ : Rettangolo(); }
+    // The pixels of Tenuta (those of the whole picture but for InParte and partial layers).
+    QImage PixelTenuti() const { return blocchi_ ? QImage() : immagine_; }
     QSize Dimensione() const;
     int Larghezza() const { return Dimensione().width(); }
     int Altezza() const { return Dimensione().height(); }
@@ -63,6 +74,10 @@ private:
     struct Blocchi;
     QImage immagine_;
     std::shared_ptr<const Blocchi> blocchi_;
+    // InParte: the picture's size, the part immagine_ holds, and how the rest is drawn.
+    QSize dimensione_;
+    QRect tenuta_;
+    Disegnatore altrove_;
 };
 
 // DisegnaConMatrice for a layer. A partial layer is drawn only where it lands on the device:

@@ -1,6 +1,8 @@
 #include "render/OggettiTesto.h"
 
 #include "platform/CartelleUtente.h"
+#include "platform/FileRegolare.h"
+#include "platform/LetturaImmagini.h"
 #include "platform/Grafica.h"
 #include "platform/Stringhe.h"
 #include "project/ImpostazioniGlobali.h"
@@ -10,6 +12,7 @@
 #include "render/ContestoRendering.h"
 #include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
+#include "render/Intro01.h"
 #include "render/LimiteRighe.h"
 #include "render/NomiRendering.h"
 
@@ -34,6 +37,7 @@
 namespace {
 
 constexpr int PuntiContornoMassimi = 20000;
+
 
 int AlfaPercento(int percento) {
     return static_cast<int>(percento * 0.01 * 255);
@@ -125,12 +129,12 @@ QLinearGradient LucidoIntro6(const QPainterPath& percorso, const ContestoRenderi
 // Where the 8-pixel grey stroke covers the layer, as alpha: the glint of every frame is
 // painted through it instead of stroking the outline again.
 // A picture that holds the columns from x0 on is drawn in layer coordinates.
-QImage MascheraMetallo(const std::vector<QPainterPath>& pezzi, QSize dimensione, int x0 = 0) {
+QImage MascheraMetallo(const std::vector<QPainterPath>& pezzi, QSize dimensione, QPoint angolo = {}) {
     QImage maschera(dimensione, QImage::Format_ARGB32_Premultiplied);
     maschera.fill(Qt::transparent);
     QPainter g(&maschera);
     ImpostaModiGrafica(g);
-    if (x0 != 0) g.translate(-x0, 0);
+    if (!angolo.isNull()) g.translate(-angolo.x(), -angolo.y());
     QPen metallo(QBrush(Qt::white), 8);
     metallo.setJoinStyle(Qt::RoundJoin);
     g.setPen(metallo);
@@ -325,7 +329,8 @@ void AggiornaFile(ContestoRendering& c, const LayerTesto& nuovo, const LayerTest
     if (nuovo.Nullo()) return;
     const QString file = PercorsoOutput + modello.arg(riga);
     if (scritto == file && nuovo == vecchio) return;
-    c.ScritturaFile.Accoda(file, nuovo, 80);
+    // Of a layer made in part, the part made.
+    c.ScritturaFile.Accoda(file, nuovo.InParteSola() ? LayerTesto(nuovo.PixelTenuti()) : nuovo, 80);
     scritto = file;
 }
 
@@ -355,8 +360,12 @@ struct Ingressi {
     QFont font;
     QString descrizioneFont;
     int intro;
-    QImage logo;
+    QImage logo;  // the part parteLogo of the logo of its own size logoPropria
     int lw, lh, mx, my;
+    QSize logoPropria;
+    QRect parteLogo;
+    // Per line, the part of its layers that some frame shows, when only that part is made.
+    std::array<QRect, NumeroRigheTesto> tenuta;
 };
 
 // Everything a line's layers are drawn from, taken by value when they are made: a partial
@@ -366,7 +375,10 @@ struct StileRiga {
     QPainterPath percorso;  // the styled layer's outline, in layer coordinates
     QSize dimensione;       // of the layer
     bool logoRiga = false;
-    QImage logo;
+    QImage logo;          // the part parteLogo of the logo of its own size logoPropria
+    QRect parteLogo;
+    QSize logoPropria;
+    QString fileLogo;     // where the parts the layer draws on request are read from
     QRectF postoLogo;
     bool intro6 = false;
     bool ombra = false;
@@ -390,7 +402,12 @@ StileRiga StileDellaRiga(const Ingressi& in, const VoceCacheTesto& voce, int n) 
     s.percorso = voce.Percorso;
     s.dimensione = voce.Geometria.size();
     s.logoRiga = RigaLogo(c.RigheTesto[n]);
-    if (s.logoRiga) s.logo = in.logo;
+    if (s.logoRiga) {
+        s.logo = in.logo;
+        s.parteLogo = in.parteLogo;
+        s.logoPropria = in.logoPropria;
+        s.fileLogo = imp.Logo;
+    }
     s.postoLogo = QRectF(QPointF(in.mx - voce.Geometria.x(), in.my - voce.Geometria.y()), QSizeF(in.lw, in.lh));
     s.intro6 = in.intro == 6;
     s.ombra = imp.FontShadowCheck;
@@ -439,21 +456,21 @@ qreal PortataPenne(const StileRiga& s) {
     return std::max({s.penna1.widthF(), s.penna2.widthF(), 8.0}) / 2 + 2;
 }
 
-// A painter over a block that holds columns [x0, ...) of the layer, in layer coordinates.
-void ApriSuColonne(QPainter& p, QImage& blocco, int x0) {
+// A painter over a block that holds the layer's pixels from angolo on, in layer coordinates.
+void ApriSuParte(QPainter& p, QImage& blocco, QPoint angolo) {
     p.begin(&blocco);
     ImpostaModiGrafica(p);
-    if (x0 != 0) p.translate(-x0, 0);
+    if (!angolo.isNull()) p.translate(-angolo.x(), -angolo.y());
 }
 
-// Columns colonne of the shadow layer (all of them for a whole layer).
+// The part colonne of the shadow layer (all of it for a whole layer).
 QImage DisegnaOmbra(const StileRiga& s, const CampoRiga& campo, const std::vector<QPainterPath>& pezzi,
                     const QRect& colonne) {
     QImage layer = NuovoLayer({0, 0, colonne.width(), colonne.height()});
     if (layer.isNull() || !s.ombra) return layer;
-    if (s.pilaOmbra > 1) campo().ScriviPilaTratti(layer, colonne.x(), s.coloreOmbra, s.pilaOmbra, s.spostamentoOmbra);
+    if (s.pilaOmbra > 1) campo().ScriviPilaTratti(layer, colonne.topLeft(), s.coloreOmbra, s.pilaOmbra, s.spostamentoOmbra);
     QPainter p;
-    ApriSuColonne(p, layer, colonne.x());
+    ApriSuParte(p, layer, colonne.topLeft());
     RiempiAPezzi(p, pezzi, QBrush(Qt::black));
     return layer;
 }
@@ -461,18 +478,21 @@ QImage DisegnaOmbra(const StileRiga& s, const CampoRiga& campo, const std::vecto
 // The logo, the glow or the outer outline of columns [x0, x1): all of the glow's layer, true,
 // or what lies under outline 1 and the fill.
 bool DisegnaSotto(QPainter& p, const StileRiga& s, const CampoRiga& campo, const std::vector<QPainterPath>& pezzi,
-                  int x0, int x1) {
+                  const QRect& parte) {
     if (s.logoRiga && !s.logo.isNull()) {
+        // The part of the logo held, drawn where the whole logo would put it.
+        const QRectF sorgente(QPointF(-s.parteLogo.x(), -s.parteLogo.y()), QSizeF(s.logoPropria));
         if (s.intro6) {
-            DisegnaVisibile(p, s.postoLogo.translated(0, 2), s.logo, false, false, MatriceColore::Colori(1.0f, 1.0f, 0.6f));
-            DisegnaVisibile(p, s.postoLogo, s.logo, false, false, MatriceColore::Colori(0.05f, 0.0f, 0.6f));
+            DisegnaConMatrice(p, s.postoLogo.translated(0, 2), s.logo, sorgente, MatriceColore::Colori(1.0f, 1.0f, 0.6f));
+            DisegnaConMatrice(p, s.postoLogo, s.logo, sorgente, MatriceColore::Colori(0.05f, 0.0f, 0.6f));
         } else {
-            p.drawImage(s.postoLogo, s.logo);
+            p.drawImage(s.postoLogo, s.logo, sorgente);
         }
     }
     p.setBrush(Qt::NoBrush);
     if (s.glow) {
-        if (s.glowSize > 1) campo().DisegnaPilaTratti(p, s.coloreGlow, s.glowSize, x0, x1);
+        if (s.glowSize > 1)
+            campo().DisegnaPilaTratti(p, s.coloreGlow, s.glowSize, parte.left(), parte.right() + 1, parte.top(), parte.bottom() + 1);
         if (!s.logoRiga) RiempiAPezzi(p, pezzi, s.internoGlow);
         return true;
     }
@@ -504,8 +524,8 @@ QImage DisegnaOggetto(const StileRiga& s, const CampoRiga& campo, const std::vec
     QImage layer = NuovoLayer({0, 0, colonne.width(), colonne.height()});
     if (layer.isNull()) return layer;
     QPainter p;
-    ApriSuColonne(p, layer, colonne.x());
-    if (DisegnaSotto(p, s, campo, pezzi, colonne.left(), colonne.right() + 1)) return layer;
+    ApriSuParte(p, layer, colonne.topLeft());
+    if (DisegnaSotto(p, s, campo, pezzi, colonne)) return layer;
     if (!(s.outline1 && s.intro6)) {
         DisegnaSopra(p, s, pezzi);
         return layer;
@@ -513,20 +533,14 @@ QImage DisegnaOggetto(const StileRiga& s, const CampoRiga& campo, const std::vec
     ContornoBianco(p, pezzi, s.penna1);
     p.end();
     parti.sotto = layer;
-    parti.maschera = MascheraMetallo(pezzi, layer.size(), colonne.x());
+    parti.maschera = MascheraMetallo(pezzi, layer.size(), colonne.topLeft());
     if (s.riempi) {
         parti.sopra = NuovoLayer({0, 0, layer.width(), layer.height()});
         QPainter g;
-        ApriSuColonne(g, parti.sopra, colonne.x());
+        ApriSuParte(g, parti.sopra, colonne.topLeft());
         RiempiAPezzi(g, pezzi, s.riempimento);
     }
     return {};
-}
-
-void CreaOmbra(const StileRiga& s, const CampoRiga& campo, QImage& layer) {
-    const std::vector<QPainterPath> pezzi =
-        s.ombra ? PezziSeparati(s.percorso.translated(s.spostamentoOmbra), 2) : std::vector<QPainterPath>();
-    layer = DisegnaOmbra(s, campo, pezzi, QRect(QPoint(0, 0), s.dimensione));
 }
 
 void CreaOggetto(const StileRiga& s, ContestoRendering& c, VoceCacheTesto& voce, const CampoRiga& campo, QImage& layer) {
@@ -693,26 +707,6 @@ LayerTesto OggettoParziale(const std::shared_ptr<RigaParziale>& riga, const QIma
     }, [riga](int x0, int x1) { return riga->PrimaRigaInchiostro(x0, x1); });
 }
 
-// The logo of the "#LOGO" lines and the size they show it at (scala percent of its own). A
-// logo that fits in the frame is its own picture, drawn as ever; a larger one, a camera photo,
-// comes decoded and scaled once to the size shown, no larger than the frame, and is drawn at
-// its pixel size.
-QSize LogoDelleRighe(ContestoRendering& c, int scala, bool usato, QImage& logo) {
-    const QString& percorso = c.Imp().Logo;
-    logo = QImage();
-    if (percorso.isEmpty()) return {0, 0};
-    const QSize frame(ImpostazioniGlobali.LarghezzaFrame, ImpostazioniGlobali.AltezzaFrame);
-    QSize mostrata(0, 0);
-    logo = c.Immagini.CaricaEntro(
-        percorso,
-        [&](QSize propria) {
-            mostrata = DimensioneLogoRiga(propria, scala, frame);
-            return propria.width() <= frame.width() && propria.height() <= frame.height() ? propria : mostrata;
-        },
-        frame, usato ? Assenza::Segnalata : Assenza::Taciuta);
-    return logo.isNull() ? QSize(0, 0) : mostrata;
-}
-
 // Geometry and outline of a line, kept while its text, font, margins and logo stay.
 void AggiornaForma(const Ingressi& in, VoceCacheTesto& voce, int n) {
     const QString& riga = in.c.RigheTesto[n];
@@ -734,15 +728,16 @@ void AggiornaForma(const Ingressi& in, VoceCacheTesto& voce, int n) {
     else if (StileLogo(in.imp, n) == 1) voce.Percorso.addRect(QRectF(posto, QSizeF(in.lw, in.lh)));
 }
 
-// Whether a line's layers are partial: when very wide.
-bool Parziale(const VoceCacheTesto& voce) {
-    return voce.Geometria.width() > LayerTesto::LarghezzaIntera;
+// Whether a line's layers are partial: when very wide, unless only a part of them is made.
+bool Parziale(const VoceCacheTesto& voce, const QRect& tenuta = {}) {
+    return !tenuta.isValid() && voce.Geometria.width() > LayerTesto::LarghezzaIntera;
 }
 
-QByteArray ChiaveOmbra(const Ingressi& in, const VoceCacheTesto& voce) {
+QByteArray ChiaveOmbra(const Ingressi& in, const VoceCacheTesto& voce, int n) {
     const ImpostazioniProgetto& imp = in.imp;
     Chiave k;
-    k << voce.ChiaveForma << Parziale(voce) << imp.FontShadowCheck;
+    const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
+    k << voce.ChiaveForma << Parziale(voce, tenuta) << tenuta << imp.FontShadowCheck;
     if (imp.FontShadowCheck)
         k << imp.FontShadowOffsetX << imp.FontShadowOffsetY << imp.FontShadowSize << in.c.PennaOmbra.color();
     return k.Dati();
@@ -753,8 +748,9 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
     const ImpostazioniProgetto& imp = in.imp;
     const ContestoRendering& c = in.c;
     Chiave k;
-    k << voce.ChiaveForma << Parziale(voce) << (in.intro == 6) << imp.FontGlowCheck;
-    if (RigaLogo(c.RigheTesto[n])) k << in.logo.cacheKey();
+    const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
+    k << voce.ChiaveForma << Parziale(voce, tenuta) << tenuta << (in.intro == 6) << imp.FontGlowCheck;
+    if (RigaLogo(c.RigheTesto[n])) k << in.logo.cacheKey() << in.parteLogo;
     if (imp.FontGlowCheck) {
         k << imp.FontGlowSize << c.PennaGlow.color() << c.PennelloGlowInterno.color();
         return k.Dati();
@@ -767,6 +763,133 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
     return k.Dati();
 }
 
+
+// The pixels of a logo line's layers (of that size) that some frame of the intro shows, as the
+// intro places them; an invalid rectangle when all of them may show.
+QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
+    const ContestoRendering& c = in.c;
+    const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
+    const QRect frame(0, 0, W, H);
+    const QRectF tutto(QPointF(0, 0), QSizeF(layer));
+    const bool anteprima = !c.Anima();
+    switch (in.intro) {
+    case 1:
+    case 10: {
+        DatiIntro1 dati = DatiIntro1DaContesto(c);
+        return ParteMostrataIntro1(dati, n, in.imp.EffettiLensFlareCheck);
+    }
+    case 6:
+    case 7:
+        // Line 1 alone, at its own size in the middle of the frame.
+        if (n != 0) return QRect(0, 0, 0, 0);
+        return ParteNelFrame(QRectF((W - layer.width()) / 2, (H - layer.height()) / 2, layer.width(), layer.height()), tutto,
+                             layer, frame);
+    case 8: {
+        std::array<int, 4> larghezze{}, altezze{};
+        for (size_t k = 0; k < 4; ++k) {
+            larghezze[k] = c.GeometriaOggetti[k].Larghezza;
+            altezze[k] = c.GeometriaOggetti[k].Altezza;
+        }
+        const LayoutIntro8 l = CalcolaLayoutIntro8(larghezze, altezze, in.imp.Interlinea, W, H);
+        if (n == 0) return ParteNelFrame(QRectF(l.x[0], l.y[0] - 20, layer.width(), layer.height()), tutto, layer, frame);
+        if (n == 3) return QRect(0, 0, 0, 0);
+        // Lines 2 and 3 grow out of the bar: every frame of the run, and the preview.
+        const float N = ImpostazioniGlobali.TotaleFrame;
+        QRect parte;
+        const auto posa = [&](float t, bool anima) {
+            const StatoIntro8 stato = CalcolaStatoIntro8(t, N, anima);
+            const PartiOggetto8 p = CalcolaOggettoIntro8(n + 1, stato.Stato, t == 0.0f && !anima, t, l, layer.width(), layer.height());
+            if (p.Visibile) parte |= ParteNelFrame(QRectF(p.Destinazione), QRectF(p.Sorgente), layer, frame);
+        };
+        posa(0.0f, false);
+        for (int t = 0; !anteprima && t < 1000000 && static_cast<float>(t) < N; ++t) posa(static_cast<float>(t), true);
+        return parte;
+    }
+    case 9: {
+        // Rebuilt every frame: what this frame opens, every row for its reflection.
+        StatoIntro9 stato{1, 1.0f};
+        if (!(c.FrameCorrente == 0.0f && anteprima)) stato = CalcolaStatoIntro9(c.FrameCorrente);
+        if (stato.Riga != n + 1 || stato.Fattore <= 0.0f) return QRect(0, 0, 0, 0);
+        return ColonneIntro9(layer, stato.Fattore, W);
+    }
+    default:
+        return {};
+    }
+}
+
+// The part of the logo of its own size that the layers of the logo lines draw: the whole logo
+// for a layer made whole, the part under a layer's part (intro 6 draws it a second time two
+// rows lower), with the margin its smoothing reads.
+QRect ParteLogo(const Ingressi& in) {
+    const QRect logo(QPoint(0, 0), in.logoPropria);
+    QRect parte;
+    for (int n = 0; n < NumeroRigheTesto; ++n) {
+        if (!RigaLogo(in.c.RigheTesto[static_cast<size_t>(n)])) continue;
+        const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
+        if (!tenuta.isValid()) return logo;
+        if (tenuta.isEmpty() || in.lw <= 0 || in.lh <= 0) continue;
+        const GeometriaRiga& g = in.c.GeometriaOggetti[static_cast<size_t>(n)];
+        const QRectF posto(QPointF(in.mx - g.Sinistra, in.my - g.Alto), QSizeF(in.lw, in.lh));
+        const qreal sx = qreal(in.logoPropria.width()) / in.lw, sy = qreal(in.logoPropria.height()) / in.lh;
+        const int mx = 2 + static_cast<int>(std::ceil(sx)), my = 2 + static_cast<int>(std::ceil(sy));
+        for (const int scesa : {0, in.intro == 6 ? 2 : 0}) {
+            const QRectF vista = QRectF(tenuta).intersected(posto.translated(0, scesa));
+            if (vista.isEmpty()) continue;
+            const QRectF sotto((vista.x() - posto.x()) * sx, (vista.y() - posto.y() - scesa) * sy, vista.width() * sx, vista.height() * sy);
+            parte |= sotto.toAlignedRect().adjusted(-mx, -my, mx, my).intersected(logo);
+        }
+    }
+    return parte;
+}
+
+// The part parte of the logo of the file, read apart (not kept): a JPEG decodes that part alone.
+QImage LeggiParteLogo(const QString& file, const QRect& parte) {
+    OpzioniLettura opzioni;
+    opzioni.Ritaglio = [parte](QSize) { return parte; };
+    ImmagineLetta letta = LeggiImmagine(FileRegolare::Apri(file), opzioni);
+    if (!letta.Letta() || letta.Immagine.isNull()) return {};
+    QImage img = letta.Parte.isValid() ? std::move(letta.Immagine) : letta.Immagine.copy(parte);
+    // As the cache keeps it.
+    img.convertTo(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return img;
+}
+
+// A logo line's layers made only where tenuta says, each drawing any other part on request
+// (the grid of intro 6, the top rows intro 9 places the reflection by) as the whole would be.
+LayerTesto OmbraInParte(const StileRiga& stile, float limite, const QRect& tenuta, const QImage& pixel) {
+    return LayerTesto::InParte(stile.dimensione, tenuta, pixel, [stile, limite](const QRect& parte) {
+        const CampoRiga campo(stile.percorso, stile.dimensione, limite);
+        const std::vector<QPainterPath> pezzi =
+            stile.ombra ? PezziSeparati(stile.percorso.translated(stile.spostamentoOmbra), 2) : std::vector<QPainterPath>();
+        return DisegnaOmbra(stile, campo, pezzi, parte);
+    });
+}
+
+LayerTesto OggettoInParte(StileRiga stile, float limite, const QRect& tenuta, const QImage& pixel, const QImage& rigaLucido) {
+    return LayerTesto::InParte(stile.dimensione, tenuta, pixel, [stile, limite, rigaLucido](const QRect& parte) {
+        StileRiga s = stile;
+        if (s.logoRiga && !s.fileLogo.isEmpty() && s.logoPropria.isValid()) {
+            // Where the part asked meets the logo, read for it.
+            const QRectF posto = s.postoLogo;
+            const qreal sx = qreal(s.logoPropria.width()) / std::max<qreal>(1, posto.width());
+            const qreal sy = qreal(s.logoPropria.height()) / std::max<qreal>(1, posto.height());
+            const QRectF vista = QRectF(parte).intersected(posto.united(posto.translated(0, 2)));
+            const QRect sotto = QRectF((vista.x() - posto.x()) * sx, (vista.y() - posto.y() - 2) * sy, vista.width() * sx,
+                                       (vista.height() + 2) * sy)
+                                    .toAlignedRect()
+                                    .adjusted(-3 - int(sx), -3 - int(sy), 3 + int(sx), 3 + int(sy))
+                                    .intersected(QRect(QPoint(0, 0), s.logoPropria));
+            s.parteLogo = sotto;
+            s.logo = sotto.isEmpty() ? QImage() : LeggiParteLogo(s.fileLogo, sotto);
+        }
+        const CampoRiga campo(s.percorso, s.dimensione, limite);
+        PartiLucido parti;
+        const QImage layer = DisegnaOggetto(s, campo, PezziSeparati(s.percorso, PortataPenne(s)), parte, parti);
+        if (parti.sotto.isNull()) return layer;
+        return ComponiLucido(parti.sotto, parti.maschera, parti.sopra, QBrush(), rigaLucido, parte.x());
+    });
+}
+
 }  // namespace
 
 void CreaOggettiTesto(ContestoRendering& c) {
@@ -775,16 +898,60 @@ void CreaOggettiTesto(ContestoRendering& c) {
     c.RigheTesto = {imp.Testo1, imp.Testo2, imp.Testo3, imp.Testo.join(QStringLiteral("\r\n"))};
     for (const QString& nota : TagliaRigheLunghe(c.RigheTesto, c.RigheTagliateSegnalate)) c.Host.SegnalaAvviso(nota);
 
-    Ingressi in{imp, c, FontTesto(imp), {}, imp.IntroLista.Voce(), {}, 0, 0, 0, 0};
+    Ingressi in{imp, c, FontTesto(imp), {}, imp.IntroLista.Voce(), {}, 0, 0, 0, 0, {}, {}, {}};
     in.descrizioneFont = in.font.toString();
-    // A logo that is gone is told only when a line stands for it.
-    const bool usato = std::any_of(c.RigheTesto.begin(), c.RigheTesto.end(), RigaLogo);
-    const QSize mostrata = LogoDelleRighe(c, in.intro == 6 ? imp.Intro6LogoScala : 100, usato, in.logo);
-    in.lw = mostrata.width();
-    in.lh = mostrata.height();
     const QSize margini = MarginiLayer(imp);
     in.mx = margini.width();
     in.my = margini.height();
+    const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
+
+    // Every line's geometry, then what of the logo lines' layers the frames show.
+    const auto geometrie = [&] {
+        for (int n = 0; n < NumeroRigheTesto; ++n) {
+            VoceCacheTesto& voce = c.CacheLayer.Righe[static_cast<size_t>(n)];
+            in.tenuta[static_cast<size_t>(n)] = QRect();
+            if (c.RigheTesto[static_cast<size_t>(n)].isEmpty()) {
+                c.GeometriaOggetti[static_cast<size_t>(n)] = {};
+                continue;
+            }
+            AggiornaForma(in, voce, n);
+            const QRect& g = voce.Geometria;
+            c.GeometriaOggetti[static_cast<size_t>(n)] = {g.x(), g.y(), g.width(), g.height()};
+        }
+        // A logo line's layer larger than the frame is made only where a frame shows it.
+        for (int n = 0; n < NumeroRigheTesto && !LogoLayerIntero; ++n) {
+            const GeometriaRiga& g = c.GeometriaOggetti[static_cast<size_t>(n)];
+            if (!RigaLogo(c.RigheTesto[static_cast<size_t>(n)]) || (g.Larghezza <= W && g.Altezza <= H)) continue;
+            const QSize layer(g.Larghezza, g.Altezza);
+            const QRect tenuta = TenutaRiga(in, n, layer);
+            if (tenuta != QRect(QPoint(0, 0), layer)) in.tenuta[static_cast<size_t>(n)] = tenuta.isValid() ? tenuta : QRect(0, 0, 0, 0);
+        }
+    };
+    // The logo at its own size (intro 6 scales it); of a logo larger than the frame only the
+    // part the frames show is decoded. A logo that is gone is told only when a line stands for it.
+    const bool usato = std::any_of(c.RigheTesto.begin(), c.RigheTesto.end(), RigaLogo);
+    if (usato && !imp.Logo.isEmpty()) {
+        const int scala = in.intro == 6 ? imp.Intro6LogoScala : 100;
+        const auto dimensioni = [&](QSize propria) {
+            in.logoPropria = propria;
+            in.lw = propria.width() * scala / 100;
+            in.lh = propria.height() * scala / 100;
+        };
+        QSize propria;
+        in.logo = c.Immagini.CaricaParte(
+            imp.Logo,
+            [&](QSize p) {
+                dimensioni(p);
+                geometrie();
+                in.parteLogo = ParteLogo(in);
+                return in.parteLogo;
+            },
+            propria, Assenza::Segnalata);
+        dimensioni(propria);
+        if (propria.isEmpty()) in.logo = QImage();
+    }
+    geometrie();
+    in.parteLogo = in.logo.isNull() ? QRect() : ParteLogo(in);
 
     static_assert(std::tuple_size_v<decltype(c.CacheLayer.Righe)> == NumeroRigheTesto);
     for (int n = 0; n < NumeroRigheTesto; ++n) {
@@ -798,15 +965,14 @@ void CreaOggettiTesto(ContestoRendering& c) {
             c.LayerOmbra[n] = {};
             continue;
         }
-        AggiornaForma(in, voce, n);
         const QRect& g = voce.Geometria;
-        c.GeometriaOggetti[n] = {g.x(), g.y(), g.width(), g.height()};
+        const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
 
         // Far enough for the wider of the two stacks that may be drawn.
         const float limite = std::max(imp.FontGlowCheck ? imp.FontGlowSize : 0, imp.FontShadowCheck ? (3 * imp.FontShadowSize) / 2 : 0) * 0.5f + 1.0f;
-        const QByteArray ombra = ChiaveOmbra(in, voce);
+        const QByteArray ombra = ChiaveOmbra(in, voce, n);
         const QByteArray oggetto = ChiaveOggetto(in, voce, n);
-        if (Parziale(voce)) {
+        if (Parziale(voce, tenuta)) {
             // Nothing is drawn here: each frame draws what it shows. Too wide to write whole,
             // its files go: an older one would show another text.
             if (ombra == voce.ChiaveOmbra && oggetto == voce.ChiaveOggetto) continue;
@@ -831,10 +997,15 @@ void CreaOggettiTesto(ContestoRendering& c) {
         voce.Parziale.reset();
         const StileRiga stile = StileDellaRiga(in, voce, n);
         const CampoRiga campo(voce.Percorso, g.size(), limite);
+        // A layer made in part: that part, the glint of intro 6 from its row across the whole layer.
+        const bool inParte = tenuta.isValid();
+        const QRect parte = inParte ? tenuta : QRect(QPoint(0, 0), g.size());
+        const auto rigaLucido = [&] { return RigaLucido(QBrush(LucidoIntro6(voce.Percorso, c)), g.width()); };
         if (ombra != voce.ChiaveOmbra) {
-            QImage disegno;
-            CreaOmbra(stile, campo, disegno);
-            const LayerTesto layer(disegno);
+            const std::vector<QPainterPath> pezzi =
+                stile.ombra ? PezziSeparati(stile.percorso.translated(stile.spostamentoOmbra), 2) : std::vector<QPainterPath>();
+            const QImage disegno = DisegnaOmbra(stile, campo, pezzi, parte);
+            const LayerTesto layer = inParte ? OmbraInParte(stile, limite, parte, disegno) : LayerTesto(disegno);
             AggiornaFile(c, layer, c.LayerOmbra[n], voce.FileOmbra, NomiRendering::LayerOmbra, n + 1);
             c.LayerOmbra[n] = layer;
             voce.ChiaveOmbra = ombra;
@@ -842,13 +1013,25 @@ void CreaOggettiTesto(ContestoRendering& c) {
         if (oggetto != voce.ChiaveOggetto) {
             QImage disegno;
             const QByteArray parti = ChiaveOggetto(in, voce, n, false);
+            const bool lucido = in.intro == 6 && imp.FontOutline1Check;
             if (!voce.SottoLucido.isNull() && parti == voce.ChiaveLucido) {
-                disegno = ComponiLucido(voce, c);
+                disegno = inParte ? ComponiLucido(voce.SottoLucido, voce.MascheraLucido, voce.SopraLucido, QBrush(), rigaLucido(), parte.x())
+                                  : ComponiLucido(voce, c);
+            } else if (inParte) {
+                PartiLucido pezziLucido;
+                disegno = DisegnaOggetto(stile, campo, PezziSeparati(stile.percorso, PortataPenne(stile)), parte, pezziLucido);
+                voce.SottoLucido = pezziLucido.sotto;
+                voce.MascheraLucido = pezziLucido.maschera;
+                voce.SopraLucido = pezziLucido.sopra;
+                if (!pezziLucido.sotto.isNull())
+                    disegno = ComponiLucido(voce.SottoLucido, voce.MascheraLucido, voce.SopraLucido, QBrush(), rigaLucido(), parte.x());
+                voce.ChiaveLucido = parti;
             } else {
                 CreaOggetto(stile, c, voce, campo, disegno);
                 voce.ChiaveLucido = parti;
             }
-            const LayerTesto layer(disegno);
+            const LayerTesto layer =
+                inParte ? OggettoInParte(stile, limite, parte, disegno, lucido ? rigaLucido() : QImage()) : LayerTesto(disegno);
             AggiornaFile(c, layer, c.LayerOggetto[n], voce.FileOggetto, NomiRendering::LayerOggetto, n + 1);
             if (!(layer == c.LayerOggetto[n])) ++c.CacheLayer.Generazione;
             c.LayerOggetto[n] = layer;

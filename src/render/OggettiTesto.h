@@ -22,6 +22,10 @@ QSize MarginiLayer(const ImpostazioniProgetto& impostazioni);
 // a path's width, stays linear in the length of a line.
 std::vector<QPainterPath> PezziSeparati(const QPainterPath& percorso, qreal distacco);
 
+// A logo line's layer larger than the frame is made only where a frame shows it; true makes it
+// whole, as tests hold the part to.
+inline bool LogoLayerIntero = false;
+
 // Sets RigheTesto, GeometriaOggetti and the layer pictures: kept ones where their inputs are
 // unchanged, drawn anew (and their files queued for writing) where they changed.
 void CreaOggettiTesto(ContestoRendering& contesto);

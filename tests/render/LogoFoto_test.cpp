@@ -7,6 +7,8 @@
 
 #include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
+#include "render/OggettiTesto.h"
+#include "platform/LetturaImmagini.h"
 
 #include <gtest/gtest.h>
 
@@ -253,67 +255,6 @@ TEST(LogoFoto, IntrosTwoToFiveDrawAPhotoAsASmallPictureOfTheSameContent) {
     }
 }
 
-// A photo of more pixels than the frame in a "#LOGO" line of the text intros: the layers of a
-// small picture of the same content, as large as the frame, in the preview and as the line
-// moves; the line's layer never larger than the frame shows the logo.
-TEST(LogoFoto, TextIntrosDrawAPhotoLogoAsASmallPictureOfTheSameContent) {
-    CasaTemporanea casa;
-    const QString foto = casa.Sotto(QStringLiteral("foto.jpg"));
-    const QString piccola = casa.Sotto(QStringLiteral("piccola.png"));
-    ASSERT_TRUE(FotoAStrisce(foto, 4000, 2000));
-    // The frame is 1920 wide: the photo shown 1920 x 960.
-    ASSERT_TRUE(StrisceComePng(1920, 960).save(piccola));
-    // A frame of each run where the logo shows whole.
-    const std::pair<int, float> casi[] = {{1, 100}, {6, 100}, {7, 30}, {8, 100}, {9, 100}, {10, 100}};
-    for (const auto& [intro, mostra] : casi) {
-        for (const auto& [t, anima] : {std::pair{0.0f, false}, std::pair{mostra, true}}) {
-            // Each from a run of its own, its sparks and balls as in the others; a run's layers
-            // and the zoom's composition are made at its first frames.
-            QSize layer;
-            const auto frame = [&, t = t, anima = anima](const QString& logo) {
-                BancoIntro b(intro);
-                b.imp.Testo1 = QStringLiteral("#LOGO");
-                b.imp.Intro6LogoScala = 100;
-                b.imp.Intro1Lista = 9;  // the zoom
-                b.imp.Logo = logo;
-                if (anima)
-                    for (float primo : {0.0f, 1.0f}) b.Frame(primo, true);
-                const QImage f = b.Frame(t, anima);
-                layer = b.contesto.LayerOggetto[0].Dimensione();
-                return f;
-            };
-            const QImage senzaLogo = frame(QString());
-            const QImage riferimento = frame(piccola);
-            EXPECT_GT(PixelDiversi(riferimento, senzaLogo, riferimento.rect(), 10), 1920 * 960 / 5) << intro << " " << t;
-            const QSize layerPiccola = layer;
-            const QImage conFoto = frame(foto);
-            EXPECT_EQ(layer, layerPiccola) << intro << " " << t;
-            // The stripes' edges (smoothed another way) and the photo's compression may differ.
-            EXPECT_LT(PixelDiversi(conFoto, riferimento, conFoto.rect(), 40), 1920 * 960 / 20) << intro << " " << t;
-        }
-    }
-}
-
-TEST(LogoFoto, ALogoLineShowsALogoLargerThanTheFrameNoLargerThanIt) {
-    const QSize frame(1920, 1080);
-    struct {
-        QSize propria;
-        int scala;
-        QSize attesa;
-    } casi[] = {
-        {{1000, 500}, 100, {1000, 500}},     // fits: its own
-        {{1920, 1080}, 100, {1920, 1080}},   // just fits
-        {{1000, 500}, 300, {3000, 1500}},    // fits, shown enlarged as ever
-        {{4000, 2000}, 100, {1920, 960}},    // a photo: no larger than the frame
-        {{12912, 19360}, 100, {720, 1080}},  // upright
-        {{4000, 2000}, 150, {1920, 960}},
-        {{8000, 4000}, 10, {800, 400}},      // shown smaller than the frame: that size
-        {{0, 0}, 100, {0, 0}},
-    };
-    for (const auto& c : casi)
-        EXPECT_EQ(DimensioneLogoRiga(c.propria, c.scala, frame), c.attesa) << c.propria.width() << " " << c.scala;
-}
-
 // The largest a tile is shown follows the camera: nearer, larger.
 TEST(LogoFoto, TheLargestTileFollowsTheCamera) {
     const QSize lontana = TesseraMassima({1, 120, 360}, 720, 1200, 100, 90);
@@ -335,3 +276,129 @@ TEST(LogoFoto, TheLargestTileFollowsTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel its own colour, so a part drawn a pixel off shows: a JPEG photo of varied rows
+// and a PNG whose corners are clear.
+void RigaVaria(int w, int y, uchar* rgb) {
+    for (int x = 0; x < w; ++x) {
+        rgb[size_t(x) * 3] = uchar((x * 7 + y * 3) & 255);
+        rgb[size_t(x) * 3 + 1] = uchar((x * x / 64 + y * 5) & 255);
+        rgb[size_t(x) * 3 + 2] = uchar((x ^ y) & 255);
+    }
+}
+
+QImage PngVaria(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32);
+    std::vector<uchar> riga(size_t(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        RigaVaria(w, y, riga.data());
+        for (int x = 0; x < w; ++x) {
+            const bool angolo = (x < w / 8 || x >= w - w / 8) && (y < h / 8 || y >= h - h / 8);
+            img.setPixel(x, y, qRgba(riga[size_t(x) * 3], riga[size_t(x) * 3 + 1], riga[size_t(x) * 3 + 2], angolo ? 0 : 200 + x % 56));
+        }
+    }
+    return img;
+}
+
+// The style a logo line's button gives it: none, shadow and both outlines, glow and shadow.
+enum class StileLogoRiga { Nessuno, Contorni, Glow };
+
+struct CasoLogoRiga {
+    int intro;
+    int moto;  // Intro1Lista for intros 1 and 10
+};
+
+// The frames of a run that draws the logo line's layers as asked: the preview, then frames 0,
+// 50, 100 and 150 of the run, in order.
+std::vector<QImage> FrameLogoRiga(const CasoLogoRiga& caso, StileLogoRiga stile, const QString& logo, bool intero,
+                                  QSize* layer = nullptr) {
+    LogoLayerIntero = intero;
+    BancoIntro b(caso.intro);
+    b.imp.Testo1 = QStringLiteral("#LOGO");
+    b.imp.Logo = logo;
+    b.imp.Intro1Lista = caso.moto;
+    b.imp.LogoStyle1 = stile == StileLogoRiga::Nessuno ? 0 : 1;
+    b.imp.FontShadowCheck = stile != StileLogoRiga::Nessuno;
+    b.imp.FontOutline1Check = b.imp.FontOutline2Check = stile == StileLogoRiga::Contorni;
+    b.imp.FontGlowCheck = stile == StileLogoRiga::Glow;
+    b.imp.FontGlowSize = 12;
+    std::vector<QImage> frame;
+    frame.push_back(b.Frame(0, false));
+    if (layer) *layer = b.contesto.LayerOggetto[0].Dimensione();
+    for (int t : {0, 50, 100, 150}) frame.push_back(b.Frame(static_cast<float>(t), true));
+    LogoLayerIntero = false;
+    return frame;
+}
+
+}  // namespace
+
+// A logo line shows the logo at its own size: a logo about twice the frame gives the line a
+// layer of its own size plus the margins, made only where the frames show it, and every frame
+// is the frame of the whole layer, with and without the style button's shadow, outlines and
+// glow, as the intros move, zoom, open and reflect it.
+TEST(LogoFoto, ALogoLineLargerThanTheFrameDrawsAsItsWholeLayer) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("logo.jpg"));
+    const QString png = casa.Sotto(QStringLiteral("logo.png"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 2400, 1400, 3, JCS_RGB, 92, [](int y, uchar* riga) { RigaVaria(2400, y, riga); }));
+    ASSERT_TRUE(PngVaria(2400, 1400).save(png));
+    const CasoLogoRiga casi[] = {{1, 2}, {1, 9}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {10, 8}};
+    for (const CasoLogoRiga& caso : casi) {
+        for (const StileLogoRiga stile : {StileLogoRiga::Nessuno, StileLogoRiga::Contorni, StileLogoRiga::Glow}) {
+            for (const QString& logo : {foto, png}) {
+                // A PNG for the intros that show the picture's own alpha in their layout.
+                if (logo == png && caso.intro != 9 && caso.intro != 6) continue;
+                SCOPED_TRACE(testing::Message() << "intro " << caso.intro << " kind " << caso.moto << " style "
+                                                << static_cast<int>(stile) << " " << QFileInfo(logo).fileName().toStdString());
+                QSize intero, inParte;
+                const std::vector<QImage> attesi = FrameLogoRiga(caso, stile, logo, true, &intero);
+                const std::vector<QImage> frame = FrameLogoRiga(caso, stile, logo, false, &inParte);
+                EXPECT_EQ(inParte, intero);
+                EXPECT_GE(intero.width(), 2400);
+                EXPECT_GE(intero.height(), 1400);
+                // Intro 6 enlarges its logo by Intro6LogoScala: Qt's smoothing of a part of a picture
+                // with clear pixels may round a channel of a few pixels the other way.
+                const int tolleranza = caso.intro == 6 && logo == png ? 1 : 0;
+                for (size_t i = 0; i < frame.size(); ++i)
+                    EXPECT_EQ(PixelDiversi(frame[i], attesi[i], frame[i].rect(), tolleranza), 0) << "frame " << i;
+            }
+        }
+    }
+}
+
+// A JPEG asked for a part decodes that part alone, upright whichever way its tag turns it, with
+// the pixels the whole picture has there.
+TEST(LogoFoto, APartOfAJpegHasThePixelsOfTheWhole) {
+    CasaTemporanea casa;
+    QImage varia(301, 203, QImage::Format_RGB32);
+    std::vector<uchar> riga(301 * 3);
+    for (int y = 0; y < varia.height(); ++y) {
+        RigaVaria(301, y, riga.data());
+        for (int x = 0; x < 301; ++x) varia.setPixel(x, y, qRgb(riga[size_t(x) * 3], riga[size_t(x) * 3 + 1], riga[size_t(x) * 3 + 2]));
+    }
+    for (int tag = 1; tag <= 8; ++tag) {
+        const QString percorso = casa.Sotto(QStringLiteral("girata%1.jpg").arg(tag));
+        ASSERT_TRUE(bombe::Scrivi(percorso, bombe::JpegOrientato(varia, tag)));
+        const ImmagineLetta intera = LeggiImmagine(percorso);
+        ASSERT_TRUE(intera.Letta());
+        for (const QRect chiesta : {QRect(0, 0, 1, 1), QRect(37, 19, 90, 61), QRect(1, 150, 40, 53), QRect(150, 0, 150, 40),
+                                    QRect(QPoint(0, 0), intera.Immagine.size())}) {
+            const QRect parte = chiesta.intersected(intera.Immagine.rect());
+            SCOPED_TRACE(testing::Message() << "tag " << tag << " part " << parte.x() << "," << parte.y());
+            OpzioniLettura opzioni;
+            QSize propria;
+            opzioni.Ritaglio = [&](QSize p) {
+                propria = p;
+                return chiesta;
+            };
+            const ImmagineLetta letta = LeggiImmagine(percorso, opzioni);
+            ASSERT_TRUE(letta.Letta());
+            EXPECT_EQ(propria, intera.Immagine.size());
+            EXPECT_EQ(letta.Parte, parte);
+            ASSERT_EQ(letta.Immagine.size(), parte.size());
+            EXPECT_EQ(PixelDiversi(letta.Immagine, intera.Immagine.copy(parte), QRect(QPoint(0, 0), parte.size()), 0), 0);
+        }
+    }
+}
