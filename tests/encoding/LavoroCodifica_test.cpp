@@ -290,6 +290,60 @@ TEST_F(LavoroFinto, ALogThatCannotBeWrittenIsToldAndTheRunGoesOn) {
     ASSERT_TRUE(QDir(log).removeRecursively());
 }
 
+// The working pictures of the frames' run that could not be written are told with the end,
+// whether the video was made or not, at each run of the job, before the log's own notices.
+TEST_F(LavoroFinto, WorkingPicturesNotWrittenAreToldWithTheEnd) {
+    const QString motivo = QString::fromLocal8Bit(std::strerror(EROFS));
+    const std::vector<FileNonScritto> lavoro{{casa_.Sotto("Flip.png"), motivo}};
+    const QString atteso = AvvisoLavoroNonScritto(lavoro, LinguaInglese);
+    lavoro_->ImpostaLavoroNonScritto(lavoro);
+    for (const char* modo : {"ok", "errore_dopo"}) {
+        SCOPED_TRACE(modo);
+        Modo(modo);
+        const RisultatoCodifica r = AttendiFine(*lavoro_);
+        EXPECT_EQ(r.Riuscita, std::strcmp(modo, "ok") == 0) << r.Errore.toStdString();
+        EXPECT_EQ(r.Avvisi, QStringList{atteso});
+    }
+    const QString log = cartella_ + "/Log.TXT";
+    QFile::remove(log);
+    ASSERT_TRUE(QDir().mkpath(log + "/dentro"));
+    Modo("ok");
+    const RisultatoCodifica r = AttendiFine(*lavoro_);
+    ASSERT_EQ(r.Avvisi.size(), 2);
+    EXPECT_EQ(r.Avvisi.front(), atteso);
+    ASSERT_TRUE(QDir(log).removeRecursively());
+    lavoro_->ImpostaLavoroNonScritto({});
+    EXPECT_TRUE(AttendiFine(*lavoro_).Avvisi.isEmpty());
+}
+
+// How many pictures, the first few each with the system's reason in the language asked, and a
+// mark that more were left out; a file named like a reason keeps its name.
+TEST(AvvisoLavoroNonScritto, NamesTheFirstFilesWithTheirReasonInTheLanguage) {
+    const QString rofs = QString::fromLocal8Bit(std::strerror(EROFS));
+    const QString strano = QStringLiteral("/tmp/Read-only file system/Flip.png");
+    std::vector<FileNonScritto> tessere;
+    for (int i = 0; i < 200; ++i) tessere.push_back({QStringLiteral("/lavoro/sudd_%1.png").arg(i, 3, 10, QLatin1Char('0')), rofs});
+    const struct {
+        std::vector<FileNonScritto> file;
+        int lingua;
+        QString righe;
+    } casi[] = {
+        {{{strano, rofs}}, LinguaInglese, strano + QStringLiteral(": Read-only file system")},
+        {{{strano, rofs}}, LinguaItaliano, strano + QStringLiteral(": File system in sola lettura")},
+        {tessere, LinguaInglese,
+         QStringLiteral("/lavoro/sudd_000.png: Read-only file system\n/lavoro/sudd_001.png: Read-only file system\n"
+                        "/lavoro/sudd_002.png: Read-only file system\n/lavoro/sudd_003.png: Read-only file system\n"
+                        "/lavoro/sudd_004.png: Read-only file system\n…")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.righe.toStdString());
+        const QString atteso = TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::LavoroNonScritto, c.lingua)
+                                   .arg(c.file.size())
+                                   .arg(c.righe);
+        EXPECT_EQ(AvvisoLavoroNonScritto(c.file, c.lingua).toStdString(), atteso.toStdString());
+    }
+}
+
 // An encoder that is not there is told as such, not as a run the user stopped: looked up
 // before the start (by path, or by name on a PATH without it), or the shell's 127.
 TEST_F(LavoroFinto, MissingEncoderIsToldAsMissing) {

@@ -46,19 +46,19 @@ TEST(Intro4, TilesThatCannotBeWrittenAreToldAndWrittenAtTheNextTry) {
     QImage logo(1005, 509, QImage::Format_ARGB32);
     logo.fill(qRgba(200, 40, 90, 255));
     logo.save(b.logo);
-    QString messaggio;
+    std::vector<FileNonScritto> nonScritti;
     {
         LimiteFile limite(16);
         ASSERT_TRUE(limite.Attivo());
         b.Frame(0, false);
-        ASSERT_TRUE(b.contesto.ScritturaFile.Fallito(&messaggio));
+        nonScritti = b.contesto.ScritturaFile.NonScritti();
     }
-    EXPECT_TRUE(messaggio.contains(QStringLiteral("/sudd_"))) << messaggio.toStdString();
-    EXPECT_TRUE(messaggio.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EFBIG))))) << messaggio.toStdString();
+    ASSERT_EQ(nonScritti.size(), 200u);
+    EXPECT_EQ(nonScritti[0], (FileNonScritto{Tessera(0, 0), QString::fromLocal8Bit(std::strerror(EFBIG))}));
     EXPECT_TRUE(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).isEmpty());
     b.contesto.ScritturaFile.Riprova();
     b.contesto.ScritturaFile.Attendi();
-    EXPECT_FALSE(b.contesto.ScritturaFile.Fallito());
+    EXPECT_TRUE(b.contesto.ScritturaFile.NonScritti().empty());
     EXPECT_EQ(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).size(), 200);
 }
 
