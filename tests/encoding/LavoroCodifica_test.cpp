@@ -229,6 +229,32 @@ TEST_F(LavoroFinto, ScriptProblemsNameTheScript) {
     EXPECT_FALSE(QFileInfo::exists(script));
 }
 
+// A link to a file of the user's elsewhere, put in the script's place once the run has cleared
+// it: the script is a file of its own in the video folder, and the file the link led to is left
+// as it was.
+TEST_F(LavoroFinto, ALinkPutInTheScriptsPlaceDuringTheRunIsReplacedNotFollowed) {
+    Modo("ok");
+    const QString script = cartella_ + "/codifica.sh";
+    const QString altrove = casa_.Sotto("altrove.sh");
+    {
+        QFile f(altrove);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altrove\n");
+    }
+    bool piantato = false;
+    // The first progress comes after the run took away any script of an earlier one.
+    QObject::connect(lavoro_.get(), &LavoroCodifica::progresso, lavoro_.get(), [&](int valore, int) {
+        if (valore == 0 && !piantato) piantato = QFile::link(altrove, script);
+    });
+    const RisultatoCodifica r = AttendiFine(*lavoro_);
+    ASSERT_TRUE(piantato);
+    EXPECT_TRUE(r.Riuscita) << r.Errore.toStdString();
+    QFile f(altrove);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("altrove\n"));
+    EXPECT_FALSE(QFileInfo(script).isSymLink());
+}
+
 // A pipe, a link to a file elsewhere or a dangling link in the log's place: the run neither
 // waits on the pipe nor writes elsewhere; the log is a file of its own in the folder.
 TEST_F(LavoroFinto, ALogPipeOrLinkIsReplacedAndTheRunGoesOn) {
