@@ -6,6 +6,7 @@
 #include "SchermoOffscreen.h"
 #include "controls/StileSuggerimenti.h"
 #include "dialogs/Forvdlgmessaggi.h"
+#include "encoding/LavoroCodifica.h"
 #include "encoding/TestiCodifica.h"
 #include "project/MotivoSistema.h"
 #include "project/TestiMessaggi.h"
@@ -38,6 +39,11 @@ QList<Caso> Casi(int lingua) {
     QString lungo = QStringLiteral("/home/utente/Documenti/Drovaskent/Quenvox/");
     while (lungo.size() < 290) lungo += QStringLiteral("cartella-lunga/");
     lungo += QStringLiteral("stile.txt");
+    // Intro 4's tiles in a work folder that cannot be written.
+    std::vector<FileNonScritto> tessere;
+    for (int i = 0; i < 200; ++i)
+        tessere.push_back({cartella + QStringLiteral("sudd_%1_%2.png").arg(i / 20, 2, 10, QLatin1Char('0')).arg(i % 20, 2, 10, QLatin1Char('0')),
+                           QStringLiteral("Read-only file system")});
     QStringList dodici;
     for (int i = 1; i <= 12; ++i) dodici << (lingua == 0 ? QStringLiteral("Riga %1 del messaggio") : QStringLiteral("Line %1 of the message")).arg(i);
     return {
@@ -54,6 +60,10 @@ QList<Caso> Casi(int lingua) {
              TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::FileVideo, lingua).arg(video) + QLatin1Char('\n') +
              TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::LogSostituito, lingua)
                  .arg(video.left(video.lastIndexOf('/') + 1) + QStringLiteral("Log.TXT"))},
+        {"video_creato_lavoro_non_scritto", 2,
+         TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::VideoCreato, lingua) + QLatin1Char('\n') +
+             TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::FileVideo, lingua).arg(video) + QLatin1Char('\n') +
+             AvvisoLavoroNonScritto(tessere, lingua)},
         {"sessione_non_salvata", 1,
          TestoMessaggio(VoceMessaggio::SessioneNonSalvata, lingua)
              .arg(QStringList{cartella + QStringLiteral("ProgettoQuenvox.txt: ") + MotivoSistema(QStringLiteral("Read-only file system"), lingua),

@@ -1041,8 +1041,9 @@ void TForm2Principale::SegnalaAvviso(const QString& messaggio, std::function<voi
         std::fprintf(stderr, "Quenvox: %s\n", qPrintable(messaggio));
 }
 
-void TForm2Principale::AvviaCodifica() {
+void TForm2Principale::AvviaCodifica(const std::vector<FileNonScritto>& lavoroNonScritto) {
     DatiAvvioCodifica dati;
+    dati.LavoroNonScritto = lavoroNonScritto;
     dati.PercorsoOutput = PercorsoOutput;
     dati.TotaleFrame = ImpostazioniGlobali.TotaleFrame;
     dati.UsaJpg = imp_.UsaJpg;
@@ -1524,7 +1525,7 @@ void TForm2Principale::CreaClick() {
     QApplication::clipboard()->setText(memo->toPlainText());
 }
 
-void TForm2Principale::Button3Click() { AvviaCodifica(); }
+void TForm2Principale::Button3Click() { AvviaCodifica({}); }
 
 void TForm2Principale::Button1Click() {
     // Rotating flares drawn straight into the preview, 200 rounds.

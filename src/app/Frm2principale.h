@@ -94,7 +94,7 @@ public:
     void SegnalaAvviso(const QString& messaggio) override;
     // visto runs once the notice was shown, also when it waited for another box.
     void SegnalaAvviso(const QString& messaggio, std::function<void()> visto);
-    void AvviaCodifica() override;
+    void AvviaCodifica(const std::vector<FileNonScritto>& lavoroNonScritto) override;
 
     // DestinazioneLingua
     void ImpostaTesto(FinestraLingua finestra, ProprietaLingua proprieta, const QString& controllo,

@@ -12,6 +12,7 @@ int MostraCodificaVideo(TORVDLGCodificaVideo& finestra, const ConsegnaCodifica& 
     const ParametriCodifica& p = consegna.Parametri;
     finestra.Inizializza(lingua, true, QStringLiteral("QV"), QStringLiteral("Intro"));
     finestra.ImpostaParametri(p.CartellaVideo, p.FrameAlSecondo, p.FrameInJpg, p.NumeroFrame, p.PrefissoFrame);
+    finestra.Lavoro().ImpostaLavoroNonScritto(consegna.LavoroNonScritto);
     return finestra.Esegui();
 }
 

@@ -39,5 +39,6 @@ ConsegnaCodifica AvviaCodifica(const DatiAvvioCodifica& dati) {
     p.FrameInJpg = dati.UsaJpg;
     p.NumeroFrame = dati.Durata;
     p.PrefissoFrame = QString::fromLatin1(TestiCodifica::PrefissoFrame);
+    consegna.LavoroNonScritto = dati.LavoroNonScritto;
     return consegna;
 }

@@ -29,6 +29,16 @@ QString Testo(const char* testo) {
 using TestiCodifica::TestoFinestra;
 using TestiCodifica::VoceFinestra;
 
+QString AvvisoLavoroNonScritto(const std::vector<FileNonScritto>& file, int lingua) {
+    // Intro 4 alone has two hundred tiles: the first few name the folder and the reason.
+    constexpr size_t Mostrati = 5;
+    QStringList righe;
+    for (size_t i = 0; i < file.size() && i < Mostrati; ++i)
+        righe << QStringLiteral("%1: %2").arg(file[i].File, MotivoSistema(file[i].Motivo, lingua));
+    if (file.size() > Mostrati) righe << QStringLiteral("…");
+    return TestoFinestra(VoceFinestra::LavoroNonScritto, lingua).arg(file.size()).arg(righe.join(QLatin1Char('\n')));
+}
+
 LavoroCodifica::LavoroCodifica(QObject* parent) : QObject(parent) {
     arresto_.setSingleShot(true);
     connect(&arresto_, &QTimer::timeout, this, &LavoroCodifica::Incalza);
@@ -163,6 +173,8 @@ void LavoroCodifica::EseguiCodifica(const QDateTime& momento) {
     passoArresto_ = 0;
     anteprimaInAttesa_.clear();
     emit figureAggiornate(figure_);
+
+    if (!lavoroNonScritto_.empty()) risultato_.Avvisi << AvvisoLavoroNonScritto(lavoroNonScritto_, lingua_);
 
     const QString cartella = parametri_.CartellaVideo;
     percorsoLog_ = QDir(cartella).filePath(Testo(TestiCodifica::FileLog));

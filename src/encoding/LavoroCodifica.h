@@ -23,6 +23,7 @@
 #include <deque>
 #include <optional>
 #include <thread>
+#include <vector>
 
 struct RisultatoCodifica {
     // The encoder exited with status 0 and ffprobe read back from the video the frames the
@@ -45,8 +46,9 @@ struct RisultatoCodifica {
     int UltimoFrame = 0;
     QString PercorsoVideo;
     QString PercorsoLog;
-    // What the user is told with the end whatever it is: the log's place held by something
-    // else and taken away, or a log that could not be written.
+    // What the user is told with the end whatever it is: the working pictures of the frames'
+    // run that could not be written, the log's place held by something else and taken away, or
+    // a log that could not be written.
     QStringList Avvisi;
 };
 
@@ -54,6 +56,10 @@ struct RisultatoCodifica {
 // reason, else that the encoder crashed, else its last error line, else its exit code. Empty
 // on success and on a stop.
 QString MotivoFallimento(const RisultatoCodifica& risultato, int lingua);
+
+// The notice of the working pictures that could not be written, in a language (a CodiceLingua):
+// how many, and the first few with the system's reason.
+QString AvvisoLavoroNonScritto(const std::vector<FileNonScritto>& file, int lingua);
 
 // An encoder may print without end: the log keeps of each line its first LimiteRigaLog bytes
 // and says how many it dropped; the lines given to the window and the failure reason keep
@@ -81,6 +87,9 @@ public:
     void ImpostaEncoder(const QString& programma) { encoder_ = programma; }
     // The program that reads the video back; "ffprobe" from PATH unless set.
     void ImpostaSonda(const QString& programma) { sonda_ = programma; }
+    // The working pictures of the frames' run that could not be written: each run of the job
+    // tells them with its end.
+    void ImpostaLavoroNonScritto(const std::vector<FileNonScritto>& file) { lavoroNonScritto_ = file; }
     // The language of the reasons the job words itself (a CodiceLingua); English unless set.
     void ImpostaLingua(int lingua) { lingua_ = lingua; }
     // How long the encoder may take to end after SIGINT before the group gets SIGTERM;
@@ -140,6 +149,7 @@ private:
 
     ParametriCodifica parametri_;
     ParametriCodec codec_;
+    std::vector<FileNonScritto> lavoroNonScritto_;
     QString encoder_ = QStringLiteral("ffmpeg");
     QString sonda_ = QStringLiteral("ffprobe");
     int lingua_ = 1;

@@ -72,6 +72,9 @@ enum class VoceFinestra {
     // Lines of the run about its log: %1 the log; %2 why it cannot be written.
     LogSostituito,
     LogNonScritto,
+    // %1 how many working pictures of the frames' run could not be written; %2 the first
+    // few, each with why, one a line.
+    LavoroNonScritto,
     // Why a frame file is not whole (after "cannot be read").
     NonBmp,
     TestataBmp,

@@ -46,6 +46,9 @@ int RiapriSeDellUtente(const QByteArray& nome) {
                 ::close(fd);
                 fd = -1;
                 errno = 0;
+            } else if (fd < 0 && (errno == ENXIO || errno == ELOOP)) {
+                // A pipe with no reader or a link put there since: not the file looked at.
+                errno = 0;
             }
         }
     }

@@ -43,5 +43,12 @@ private:
     QByteArray nome_;
 };
 
+// A file of the program's that could not be written, with the system's reason in its own words.
+struct FileNonScritto {
+    QString File;
+    QString Motivo;
+    bool operator==(const FileNonScritto&) const = default;
+};
+
 // The whole file, or, when it fails, no file under the name; the reason in the system's words.
 bool ScriviFileProprio(const QString& percorso, const QByteArray& dati, QString* errore = nullptr);

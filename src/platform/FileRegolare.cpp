@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
@@ -35,10 +36,22 @@ void FileRegolare::Chiudi() {
     descrittore_ = -1;
 }
 
+namespace {
+
+QByteArray CartellaProc() { return QByteArrayLiteral("/proc/self/fd"); }
+
+std::atomic<FonteCartellaDescrittori> fonteDescrittori{&CartellaProc};
+
+}  // namespace
+
+FonteCartellaDescrittori ImpostaCartellaDescrittori(FonteCartellaDescrittori fonte) {
+    return fonteDescrittori.exchange(fonte ? fonte : &CartellaProc);
+}
+
 int RiapriDescrittore(int percorso, int modo) {
     // The link /proc gives for a descriptor names the very file it holds, whatever its name
     // has become since: the open reaches that file and no other.
-    const QByteArray nome = "/proc/self/fd/" + QByteArray::number(percorso);
+    const QByteArray nome = fonteDescrittori.load()() + '/' + QByteArray::number(percorso);
     return ::open(nome.constData(), modo | O_CLOEXEC | O_NOCTTY);
 }
 

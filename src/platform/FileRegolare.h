@@ -52,3 +52,9 @@ private:
 // Opens, with modo (O_RDONLY, O_WRONLY...), the file that a descriptor taken with O_PATH holds,
 // not whatever its name holds by now. -1 with errno set when it cannot; ENOENT without /proc.
 int RiapriDescrittore(int percorso, int modo);
+
+// Where the links to this process's open descriptors are: "/proc/self/fd". Tests give another
+// source, a folder without them as a system without /proc has none, to go the way the program
+// goes there; the source in force before is returned.
+using FonteCartellaDescrittori = QByteArray (*)();
+FonteCartellaDescrittori ImpostaCartellaDescrittori(FonteCartellaDescrittori fonte);

@@ -6,8 +6,6 @@ const std::vector<RigaMessaggio>& TabellaMessaggi() {
     using V = VoceMessaggio;
     static const std::vector<RigaMessaggio> tabella{
         {V::FrameNonScritto, "Impossibile scrivere il frame:\n%1\n%2", "The frame could not be written:\n%1\n%2"},
-        {V::ImmagineLavoroNonScritta, "Impossibile scrivere l'immagine di lavoro:\n%1\n%2",
-         "The working picture could not be written:\n%1\n%2"},
         {V::CartellaFrameNonCreata, "Impossibile creare la cartella dei frame:\n%1\n%2",
          "The frame folder could not be made:\n%1\n%2"},
         {V::NonUnaCartella, "non è una cartella", "not a folder"},

@@ -10,7 +10,6 @@
 
 enum class VoceMessaggio {
     FrameNonScritto,            // %1 file, %2 reason
-    ImmagineLavoroNonScritta,   // %1 file, %2 reason
     CartellaFrameNonCreata,     // %1 folder, %2 reason
     NonUnaCartella,             // a reason: the path is taken by a file
     ImmagineIllegibile,         // %1 file, %2 reason

@@ -45,11 +45,11 @@ void InterrompiPerErrore(ContestoRendering& c) {
     c.Host.SegnalaErrore(c.MessaggioErrore);
 }
 
-// Every frame drawn so far in its file, and every working picture; false (message in the
-// context) when one failed.
+// Every frame drawn so far in its file, and every working picture written or known not to be;
+// false (message in the context) when a frame failed. The encoder reads the frames alone.
 bool FrameScritti(ContestoRendering& c) {
     c.ScritturaFile.Attendi();
-    if ((c.Scrittura && !c.Scrittura->Attendi(&c.MessaggioErrore)) || c.ScritturaFile.Fallito(&c.MessaggioErrore)) {
+    if (c.Scrittura && !c.Scrittura->Attendi(&c.MessaggioErrore)) {
         c.ErroreFrame = true;
         return false;
     }
@@ -87,7 +87,8 @@ void Ciclo(ContestoRendering& c) {
             c.AnimazioneInCorso = false;
             c.Host.DeselezionaAnima();
             c.CicloAttivo = false;
-            c.Host.AvviaCodifica();
+            // The working pictures that could not be written are told with the encoder's news.
+            c.Host.AvviaCodifica(c.ScritturaFile.NonScritti());
             break;
         }
     }

@@ -2,8 +2,12 @@
 // What the frame loop needs of the main window: the Anima box, the preview, the frame
 // caption, the message pump, the error box and the hand-off to the encoder. The main window
 // implements it; tests use a fake.
+#include "platform/FileProprio.h"
+
 #include <QImage>
 #include <QString>
+
+#include <vector>
 
 class HostRendering {
 public:
@@ -30,6 +34,7 @@ public:
     // Tells the user of something that did not stop the render, such as a picture that
     // could not be read; shown as an error unless the window has a gentler place for it.
     virtual void SegnalaAvviso(const QString& messaggio) { SegnalaErrore(messaggio); }
-    // The encoding hand-off after the last frame of a completed run.
-    virtual void AvviaCodifica() = 0;
+    // The encoding hand-off after the last frame of a completed run, with the working pictures
+    // that could not be written, to be told with the news of the run's end.
+    virtual void AvviaCodifica(const std::vector<FileNonScritto>& lavoroNonScritto) = 0;
 };

@@ -22,5 +22,5 @@ public:
     void SegnalaErrore(const QString& messaggio) override {
         if (Errore) Errore(messaggio);
     }
-    void AvviaCodifica() override {}
+    void AvviaCodifica(const std::vector<FileNonScritto>&) override {}
 };

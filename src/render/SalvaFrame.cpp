@@ -132,6 +132,4 @@ void SalvaFrame(ContestoRendering& c) {
             c.MessaggioErrore = MessaggioFrameNonScritto(nome, errore);
         }
     }
-    // A working picture that could not be written stops the run as a frame would.
-    if (!c.ErroreFrame && c.ScritturaFile.Fallito(&c.MessaggioErrore)) c.ErroreFrame = true;
 }

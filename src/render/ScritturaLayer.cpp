@@ -2,8 +2,6 @@
 
 #include "platform/FileProprio.h"
 #include "platform/Grafica.h"
-#include "project/MotivoSistema.h"
-#include "project/TestiMessaggi.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -22,10 +20,6 @@ bool ScriviPng(const QImage& immagine, const QString& file, int qualita, QString
         return false;
     }
     return ScriviFileProprio(file, dati, errore);
-}
-
-QString MessaggioImmagineNonScritta(const QString& file, const QString& motivo) {
-    return TestoMessaggio(VoceMessaggio::ImmagineLavoroNonScritta).arg(file, MotivoSistema(motivo));
 }
 
 ScritturaLayer::~ScritturaLayer() {
@@ -69,17 +63,18 @@ void ScritturaLayer::Lavora() {
         else fatto = ScriviPng(lavoro.immagine.Immagine(), file, lavoro.qualita, &motivo);
         blocco.lock();
         if (fatto) falliti_.erase(file);
-        else falliti_[file] = {std::move(lavoro), MessaggioImmagineNonScritta(file, motivo)};
+        else falliti_[file] = {std::move(lavoro), motivo};
         occupato_ = false;
         if (coda_.empty()) finito_.notify_all();
     }
 }
 
-bool ScritturaLayer::Fallito(QString* messaggio) {
+std::vector<FileNonScritto> ScritturaLayer::NonScritti() {
     std::lock_guard<std::mutex> blocco(mutex_);
-    if (falliti_.empty()) return false;
-    if (messaggio) *messaggio = falliti_.begin()->second.messaggio;
-    return true;
+    std::vector<FileNonScritto> nonScritti;
+    nonScritti.reserve(falliti_.size());
+    for (const auto& [file, fallimento] : falliti_) nonScritti.push_back({file, fallimento.motivo});
+    return nonScritti;
 }
 
 void ScritturaLayer::Riprova() {
@@ -98,5 +93,5 @@ void ScritturaLayer::Riprova() {
 void ScritturaLayer::Registra(const QString& file, const QImage& immagine, bool scritto, const QString& motivo) {
     std::lock_guard<std::mutex> blocco(mutex_);
     if (scritto) falliti_.erase(file);
-    else falliti_[file] = {{LayerTesto(immagine), -1}, MessaggioImmagineNonScritta(file, motivo)};
+    else falliti_[file] = {{LayerTesto(immagine), -1}, motivo};
 }

@@ -3,7 +3,8 @@
 // waits for the encoder. A picture queued for a file replaces one still waiting for the same
 // file: the newest is the one written. A file is written whole or not at all, never through a
 // pipe, a device or a link in its place; one that could not be written is kept to be told and
-// tried again.
+// tried again. Nothing reads these files back: one that cannot be written stops nothing.
+#include "platform/FileProprio.h"
 #include "render/LayerTesto.h"
 
 #include <QImage>
@@ -13,12 +14,10 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // The picture as a PNG file, whole or not at all; false with the system's reason.
 bool ScriviPng(const QImage& immagine, const QString& file, int qualita, QString* errore = nullptr);
-
-// What the user reads when a working picture cannot be written.
-QString MessaggioImmagineNonScritta(const QString& file, const QString& motivo);
 
 class ScritturaLayer {
 public:
@@ -34,9 +33,9 @@ public:
     void Rimuovi(const QString& file) { Accoda(file, LayerTesto(), -1); }
     // Returns once every queued picture is in its file.
     void Attendi();
-    // Without waiting: true, with the message of the first, while a file is not written as
-    // its last picture asked (neither written nor removed since).
-    bool Fallito(QString* messaggio = nullptr);
+    // Without waiting: the files not written as their last picture asked (neither written nor
+    // removed since), in the order of their names, each with the system's reason.
+    std::vector<FileNonScritto> NonScritti();
     // Queues again every picture whose file could not be written.
     void Riprova();
     // How a picture written elsewhere (on every core) went: a failure is told and tried again
@@ -55,7 +54,7 @@ private:
     std::map<QString, Lavoro> coda_;
     struct Fallimento {
         Lavoro lavoro;
-        QString messaggio;
+        QString motivo;
     };
     std::map<QString, Fallimento> falliti_;
     bool occupato_ = false;

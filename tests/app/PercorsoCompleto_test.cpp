@@ -8,6 +8,7 @@
 #include "app/PortaDialoghiReale.h"
 #include "CasaProgramma.h"
 #include "UtenteFinto.h"
+#include "common/DiscoFinto.h"
 #include "common/MouseSintetico.h"
 #include "controls/Orv_2016_check.h"
 #include "controls/Orv_2016_spinnumber.h"
@@ -15,8 +16,11 @@
 #include "dialogs/Forvdlgmessaggi.h"
 #include "encoding/AiutoCodifica.h"
 #include "encoding/LavoroCodifica.h"
+#include "encoding/TestiCodifica.h"
 #include "platform/CartelleUtente.h"
 #include "project/ImpostazioniGlobali.h"
+#include "project/MotivoSistema.h"
+#include "project/TestiMessaggi.h"
 #include "common/FineForzataDiProva.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +33,12 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <csignal>
 #include <unistd.h>
@@ -154,6 +162,107 @@ TEST(PercorsoCompleto, EverySignalThatEndsTheSessionKeepsTheProjectDuringTheFram
             EXPECT_EQ(DurataAllaProssimaApertura(), frame);
         }
     }
+}
+
+// A logo of our own for the intros that cut or mirror it into working pictures.
+QString LogoDiProva(const CasaProgramma& ambiente) {
+    QImage logo(120, 60, QImage::Format_ARGB32);
+    logo.fill(qRgba(200, 40, 90, 255));
+    const QString percorso = ambiente.Sotto("logo.png");
+    EXPECT_TRUE(logo.save(percorso));
+    return percorso;
+}
+
+// Intro 4's tiles and intro 5's reflection go to the work folder. Where nothing can be written
+// there, the video is still made, and its news names the working pictures that could not be
+// written, with the system's reason in the interface language; the run stops on nothing.
+TEST(PercorsoCompleto, AWorkFolderWhereNothingCanBeWrittenStillGivesTheVideoAndSaysWhatWasNotWritten) {
+    for (const int intro : {4, 5}) {
+        SCOPED_TRACE(intro);
+        CasaProgramma ambiente({{"FINTO_MODO", "ok"}});
+        const QString logo = LogoDiProva(ambiente);
+        std::unique_ptr<DiscoFinto> disco;
+        std::vector<FileNonScritto> attesi;
+        {
+            Programma programma;
+            CodificaFinta(programma);
+            Utente utente(programma);
+            utente.allApertura = [&] {
+                disco = std::make_unique<DiscoFinto>(CartellaLavoro, DiscoFinto::Tipo::SolaLettura);
+                if (!disco->Motivo().isEmpty()) {
+                    programma.Principale().close();
+                    return;
+                }
+                const QString rofs = QString::fromLocal8Bit(std::strerror(EROFS));
+                if (intro == 4) {
+                    for (int r = 0; r < 10; ++r)
+                        for (int k = 0; k < 20; ++k)
+                            attesi.push_back({CartellaLavoro + QStringLiteral("/sudd_%1_%2.png")
+                                                                   .arg(r, 2, 10, QLatin1Char('0'))
+                                                                   .arg(k, 2, 10, QLatin1Char('0')),
+                                              rofs});
+                } else {
+                    attesi.push_back({CartellaLavoro + QStringLiteral("/Flip.png"), rofs});
+                }
+                ImpostazioniProgetto& imp = programma.Principale().Impostazioni();
+                imp.IntroLista = intro;
+                imp.Intro4LogoDaUtilizzare = logo;
+                imp.Intro5LogoDaUtilizzare = logo;
+                programma.Principale().AggiornaViste();
+                CinqueFrameEAnima(programma);
+            };
+            // The program's own files of the work folder are written again at the close.
+            utente.primaDellaChiusura = [&] { disco.reset(); };
+            QString stato;
+            ASSERT_TRUE(Esegui(programma, utente, stato)) << "the program did not end: " << stato.toStdString();
+            if (disco && !disco->Motivo().isEmpty()) GTEST_SKIP() << disco->Motivo().toStdString();
+            EXPECT_TRUE(utente.codificaRiuscita) << utente.messaggi.join(" | ").toStdString();
+            EXPECT_EQ(QDir(PercorsoOutput + "/Video").entryList({"Video_*"}, QDir::Files).size(), 1);
+            // One message: the news of the video, which says which pictures and why.
+            ASSERT_EQ(utente.messaggi.size(), 1) << utente.messaggi.join(" | ").toStdString();
+            const QString notizia = utente.messaggi.front();
+            const int lingua = ImpostazioniGlobali.LinguaCorrente;
+            EXPECT_TRUE(notizia.startsWith(TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::VideoCreato, lingua)))
+                << notizia.toStdString();
+            EXPECT_TRUE(notizia.contains(AvvisoLavoroNonScritto(attesi, lingua))) << notizia.toStdString();
+            EXPECT_TRUE(notizia.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EROFS)), lingua)));
+        }
+    }
+}
+
+// A video folder that is full stops the run at the frame it cannot write, with the frame and the
+// system's reason; the encoder is never started on frames that are not there.
+TEST(PercorsoCompleto, AFullVideoFolderStopsTheRunWithItsReason) {
+    CasaProgramma ambiente({{"FINTO_MODO", "ok"}});
+    std::unique_ptr<DiscoFinto> disco;
+    Programma programma;
+    CodificaFinta(programma);
+    Utente utente(programma);
+    utente.chiudeAllaFine = false;
+    utente.allApertura = [&] {
+        disco = std::make_unique<DiscoFinto>(PercorsoOutput + "/Video", DiscoFinto::Tipo::Pieno);
+        if (disco->Motivo().isEmpty()) CinqueFrameEAnima(programma);
+    };
+    QTimer fine;
+    QObject::connect(&fine, &QTimer::timeout, [&] {
+        TForm2Principale& principale = programma.Principale();
+        if (!disco || (disco->Motivo().isEmpty() && (utente.messaggi.isEmpty() || principale.Contesto().CicloAttivo)))
+            return;
+        fine.stop();
+        if (disco->Motivo().isEmpty()) disco.reset();
+        principale.close();
+    });
+    fine.start(20);
+    QString stato;
+    ASSERT_TRUE(Esegui(programma, utente, stato)) << "the program did not end: " << stato.toStdString();
+    if (disco) GTEST_SKIP() << disco->Motivo().toStdString();
+    EXPECT_FALSE(utente.codificaVista);
+    ASSERT_EQ(utente.messaggi.size(), 1) << utente.messaggi.join(" | ").toStdString();
+    const QString frame = PercorsoOutput + (programma.Principale().Impostazioni().UsaJpg ? "/Video/Frames/Image_0001.jpg" : "/Video/Frames/Image_0001.bmp");
+    EXPECT_EQ(utente.messaggi.front().toStdString(),
+              TestoMessaggio(VoceMessaggio::FrameNonScritto)
+                  .arg(frame, MotivoSistema(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+                  .toStdString());
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ public:
     std::function<void()> inCodifica;   // once the encoder has told its first frame
     std::function<void()> nelCiclo;     // once the frames loop runs
     bool chiudeAllaFine = true;         // closes the main window once the video is made
+    std::function<void()> primaDellaChiusura;  // just before that close
     // Where the run stands, for a failure's message.
     QString Stato() {
         QWidget* m = QApplication::activeModalWidget();
@@ -104,7 +105,10 @@ private:
             azione();
             return;
         }
-        if (chiudeAllaFine && codificaVista && !principale.Contesto().CicloAttivo) principale.close();
+        if (chiudeAllaFine && codificaVista && !principale.Contesto().CicloAttivo) {
+            if (primaDellaChiusura) std::exchange(primaDellaChiusura, nullptr)();
+            principale.close();
+        }
     }
 
     Programma& programma;

@@ -20,17 +20,19 @@ TEST(AvviaCodifica, FrameRateIsTheCaptionsLeadingNumber) {
 
 TEST(AvviaCodifica, WritesTheListAndHandsOverTheRunParameters) {
     CasaTemporanea casa;
-    const ConsegnaCodifica c = AvviaCodifica({casa.Percorso(), 150, true, QStringLiteral("25"), 150});
+    const std::vector<FileNonScritto> lavoro{{casa.Sotto("Flip.png"), QStringLiteral("Read-only file system")}};
+    const ConsegnaCodifica c = AvviaCodifica({casa.Percorso(), 150, true, QStringLiteral("25"), 150, lavoro});
     EXPECT_TRUE(c.ListaScritta);
     EXPECT_EQ(c.PercorsoListaFrame, casa.Sotto("databaseqvt.txt"));
     EXPECT_EQ(QFileInfo(c.PercorsoListaFrame).size(), 42 + 2 + casa.Percorso().toUtf8().size() + 2 + 150 * 1623);
     const ParametriCodifica atteso{casa.Sotto("Video"), 25, true, 150, QStringLiteral("Frames/Image")};
     EXPECT_EQ(c.Parametri, atteso);
+    EXPECT_EQ(c.LavoroNonScritto, lavoro);
 }
 
 TEST(AvviaCodifica, MissingOutputFolderStillHandsOver) {
     CasaTemporanea casa;
-    const ConsegnaCodifica c = AvviaCodifica({casa.Sotto("manca"), 10, false, QStringLiteral("12"), 10});
+    const ConsegnaCodifica c = AvviaCodifica({casa.Sotto("manca"), 10, false, QStringLiteral("12"), 10, {}});
     EXPECT_FALSE(c.ListaScritta);
     EXPECT_EQ(c.Parametri.FrameAlSecondo, 12);
     EXPECT_FALSE(c.Parametri.FrameInJpg);
@@ -48,7 +50,7 @@ TEST(AvviaCodifica, TheListsReasonIsInTheInterfaceLanguage) {
          {std::pair{LinguaItaliano, "File o cartella inesistente"}, {LinguaInglese, "No such file or directory"}}) {
         SCOPED_TRACE(lingua);
         LinguaTemporanea temporanea(lingua);
-        const ConsegnaCodifica c = AvviaCodifica({manca, 10, false, QStringLiteral("12"), 10});
+        const ConsegnaCodifica c = AvviaCodifica({manca, 10, false, QStringLiteral("12"), 10, {}});
         EXPECT_EQ(c.ErroreLista.toStdString(), TestoMessaggio(VoceMessaggio::ListaFrameNonScritta, lingua)
                                                    .arg(manca + "/databaseqvt.txt", QString::fromUtf8(motivo))
                                                    .toStdString());

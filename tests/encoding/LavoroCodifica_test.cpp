@@ -229,6 +229,32 @@ TEST_F(LavoroFinto, ScriptProblemsNameTheScript) {
     EXPECT_FALSE(QFileInfo::exists(script));
 }
 
+// A link to a file of the user's elsewhere, put in the script's place once the run has cleared
+// it: the script is a file of its own in the video folder, and the file the link led to is left
+// as it was.
+TEST_F(LavoroFinto, ALinkPutInTheScriptsPlaceDuringTheRunIsReplacedNotFollowed) {
+    Modo("ok");
+    const QString script = cartella_ + "/codifica.sh";
+    const QString altrove = casa_.Sotto("altrove.sh");
+    {
+        QFile f(altrove);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altrove\n");
+    }
+    bool piantato = false;
+    // The first progress comes after the run took away any script of an earlier one.
+    QObject::connect(lavoro_.get(), &LavoroCodifica::progresso, lavoro_.get(), [&](int valore, int) {
+        if (valore == 0 && !piantato) piantato = QFile::link(altrove, script);
+    });
+    const RisultatoCodifica r = AttendiFine(*lavoro_);
+    ASSERT_TRUE(piantato);
+    EXPECT_TRUE(r.Riuscita) << r.Errore.toStdString();
+    QFile f(altrove);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("altrove\n"));
+    EXPECT_FALSE(QFileInfo(script).isSymLink());
+}
+
 // A pipe, a link to a file elsewhere or a dangling link in the log's place: the run neither
 // waits on the pipe nor writes elsewhere; the log is a file of its own in the folder.
 TEST_F(LavoroFinto, ALogPipeOrLinkIsReplacedAndTheRunGoesOn) {
@@ -288,6 +314,60 @@ TEST_F(LavoroFinto, ALogThatCannotBeWrittenIsToldAndTheRunGoesOn) {
                                .arg(log, QString::fromLocal8Bit(std::strerror(EISDIR)));
     EXPECT_EQ(r.Avvisi, QStringList{atteso});
     ASSERT_TRUE(QDir(log).removeRecursively());
+}
+
+// The working pictures of the frames' run that could not be written are told with the end,
+// whether the video was made or not, at each run of the job, before the log's own notices.
+TEST_F(LavoroFinto, WorkingPicturesNotWrittenAreToldWithTheEnd) {
+    const QString motivo = QString::fromLocal8Bit(std::strerror(EROFS));
+    const std::vector<FileNonScritto> lavoro{{casa_.Sotto("Flip.png"), motivo}};
+    const QString atteso = AvvisoLavoroNonScritto(lavoro, LinguaInglese);
+    lavoro_->ImpostaLavoroNonScritto(lavoro);
+    for (const char* modo : {"ok", "errore_dopo"}) {
+        SCOPED_TRACE(modo);
+        Modo(modo);
+        const RisultatoCodifica r = AttendiFine(*lavoro_);
+        EXPECT_EQ(r.Riuscita, std::strcmp(modo, "ok") == 0) << r.Errore.toStdString();
+        EXPECT_EQ(r.Avvisi, QStringList{atteso});
+    }
+    const QString log = cartella_ + "/Log.TXT";
+    QFile::remove(log);
+    ASSERT_TRUE(QDir().mkpath(log + "/dentro"));
+    Modo("ok");
+    const RisultatoCodifica r = AttendiFine(*lavoro_);
+    ASSERT_EQ(r.Avvisi.size(), 2);
+    EXPECT_EQ(r.Avvisi.front(), atteso);
+    ASSERT_TRUE(QDir(log).removeRecursively());
+    lavoro_->ImpostaLavoroNonScritto({});
+    EXPECT_TRUE(AttendiFine(*lavoro_).Avvisi.isEmpty());
+}
+
+// How many pictures, the first few each with the system's reason in the language asked, and a
+// mark that more were left out; a file named like a reason keeps its name.
+TEST(AvvisoLavoroNonScritto, NamesTheFirstFilesWithTheirReasonInTheLanguage) {
+    const QString rofs = QString::fromLocal8Bit(std::strerror(EROFS));
+    const QString strano = QStringLiteral("/tmp/Read-only file system/Flip.png");
+    std::vector<FileNonScritto> tessere;
+    for (int i = 0; i < 200; ++i) tessere.push_back({QStringLiteral("/lavoro/sudd_%1.png").arg(i, 3, 10, QLatin1Char('0')), rofs});
+    const struct {
+        std::vector<FileNonScritto> file;
+        int lingua;
+        QString righe;
+    } casi[] = {
+        {{{strano, rofs}}, LinguaInglese, strano + QStringLiteral(": Read-only file system")},
+        {{{strano, rofs}}, LinguaItaliano, strano + QStringLiteral(": File system in sola lettura")},
+        {tessere, LinguaInglese,
+         QStringLiteral("/lavoro/sudd_000.png: Read-only file system\n/lavoro/sudd_001.png: Read-only file system\n"
+                        "/lavoro/sudd_002.png: Read-only file system\n/lavoro/sudd_003.png: Read-only file system\n"
+                        "/lavoro/sudd_004.png: Read-only file system\n…")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.righe.toStdString());
+        const QString atteso = TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::LavoroNonScritto, c.lingua)
+                                   .arg(c.file.size())
+                                   .arg(c.righe);
+        EXPECT_EQ(AvvisoLavoroNonScritto(c.file, c.lingua).toStdString(), atteso.toStdString());
+    }
 }
 
 // An encoder that is not there is told as such, not as a run the user stopped: looked up

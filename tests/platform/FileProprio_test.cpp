@@ -2,6 +2,7 @@
 
 #include "common/CasaTemporanea.h"
 #include "common/LimiteFile.h"
+#include "common/SenzaProc.h"
 #include "common/TuboInAgguato.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,58 @@ TEST(FileProprio, ANewFileFollowsTheUmask) {
         ASSERT_TRUE(scritto);
         EXPECT_EQ(Stato(nome).st_mode & 0777, 0666 & ~maschera);
         EXPECT_FALSE(QFileInfo::exists(casa.Sotto("nessuno")));
+    }
+}
+
+// Without /proc the user's own file is opened again by name, and only when it is still the file
+// that was looked at: whatever another program puts in its place meanwhile is replaced, never
+// waited on, and nothing elsewhere is written.
+TEST(FileProprio, WithoutProcTheFileLookedAtIsTheOneWritten) {
+    enum Scambio { Nessuno, LinkFisico, Tubo, Link };
+    const struct {
+        const char* nome;
+        Scambio scambio;
+    } casi[] = {{"the user's own file", Nessuno},
+                {"a hard link to a file elsewhere", LinkFisico},
+                {"a pipe", Tubo},
+                {"a link to a file elsewhere", Link}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CasaTemporanea casa;
+        const QString nome = casa.Sotto("Image_0001.bmp");
+        const QString altrove = casa.Sotto("altrove.bmp");
+        const QString preparato = casa.Sotto("preparato");
+        Scrivi(nome, "del giro prima");
+        Scrivi(altrove, "altrove");
+        std::unique_ptr<TuboInAgguato> tubo;
+        bool scambiato = c.scambio == Nessuno;
+        std::function<void()> scambio;
+        if (c.scambio != Nessuno)
+            scambio = [&] {
+                const QByteArray n = QFile::encodeName(nome);
+                if (c.scambio == Tubo) {
+                    ::unlink(n.constData());
+                    tubo = std::make_unique<TuboInAgguato>(nome, std::chrono::seconds(2));
+                    scambiato = tubo->Creato();
+                    return;
+                }
+                const QByteArray a = QFile::encodeName(altrove), p = QFile::encodeName(preparato);
+                const bool pronto = c.scambio == LinkFisico ? ::link(a.constData(), p.constData()) == 0
+                                                            : ::symlink(a.constData(), p.constData()) == 0;
+                scambiato = pronto && ::rename(p.constData(), n.constData()) == 0;
+            };
+        SenzaProc senzaProc(scambio);
+        ASSERT_TRUE(senzaProc.Pronto());
+        QString errore;
+        EXPECT_TRUE(ScriviFileProprio(nome, "nuovo", &errore)) << errore.toStdString();
+        ASSERT_TRUE(scambiato);
+        if (tubo) {
+            EXPECT_FALSE(tubo->Sbloccato()) << "the write waited on the pipe";
+        }
+        EXPECT_TRUE(QFileInfo(nome).isFile());
+        EXPECT_FALSE(QFileInfo(nome).isSymLink());
+        EXPECT_EQ(Leggi(nome), QByteArray("nuovo"));
+        EXPECT_EQ(Leggi(altrove), QByteArray("altrove"));
     }
 }
 

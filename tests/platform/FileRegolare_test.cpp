@@ -2,6 +2,7 @@
 
 #include "common/CasaTemporanea.h"
 #include "common/PermessiOrdinari.h"
+#include "common/SenzaProc.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,12 @@
 #include <QFile>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -191,6 +197,94 @@ TEST(FileRegolare, ReadsTheCheckedFileAfterItsPathWasSwapped) {
     QByteArray dati;
     ASSERT_TRUE(aperto.LeggiTutto(dati));
     EXPECT_EQ(dati, QByteArray("il vero"));
+}
+
+// A pipe put where a file is read. A reader that opens it waits for a writer for ever; so, if it
+// is still there after two seconds, it is opened here for writing and closed, the reader goes on
+// with nothing to read, and Sbloccato tells that something waited on it.
+class TuboPerLettore {
+public:
+    explicit TuboPerLettore(const QString& percorso) : nome_(QFile::encodeName(percorso)) {
+        creato_ = ::mkfifo(nome_.constData(), 0600) == 0;
+        if (creato_)
+            filo_ = std::thread([this] {
+                std::unique_lock<std::mutex> blocco(mutex_);
+                if (fatto_.wait_for(blocco, std::chrono::seconds(2), [this] { return fine_; })) return;
+                const int fd = ::open(nome_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    sbloccato_ = true;
+                    ::close(fd);
+                }
+            });
+    }
+    ~TuboPerLettore() {
+        {
+            std::lock_guard<std::mutex> blocco(mutex_);
+            fine_ = true;
+        }
+        fatto_.notify_all();
+        if (filo_.joinable()) filo_.join();
+    }
+    bool Creato() const { return creato_; }
+    bool Sbloccato() const { return sbloccato_; }
+
+private:
+    QByteArray nome_;
+    bool creato_ = false;
+    std::atomic<bool> sbloccato_{false};
+    std::mutex mutex_;
+    std::condition_variable fatto_;
+    bool fine_ = false;
+    std::thread filo_;
+};
+
+// Without /proc the file is opened again by name, and kept only when it is still the file that
+// was looked at: another file or a pipe put in its place meanwhile is refused, and the pipe is
+// not waited on.
+TEST(FileRegolare, WithoutProcOnlyTheFileLookedAtIsRead) {
+    enum Scambio { Nessuno, AltroFile, Tubo };
+    const struct {
+        const char* nome;
+        Scambio scambio;
+        RifiutoFile atteso;
+    } casi[] = {{"nothing", Nessuno, RifiutoFile::Nessuno},
+                {"another file", AltroFile, RifiutoFile::NonUnFile},
+                {"a pipe", Tubo, RifiutoFile::NonUnFile}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CasaTemporanea casa;
+        const QString file = casa.Sotto("logo.png");
+        Scrivi(file, "il vero");
+        const QString altro = casa.Sotto("altro.png");
+        Scrivi(altro, "l'altro");
+        std::unique_ptr<TuboPerLettore> tubo;
+        bool scambiato = c.scambio == Nessuno;
+        std::function<void()> scambio;
+        if (c.scambio != Nessuno)
+            scambio = [&] {
+                const QByteArray n = QFile::encodeName(file);
+                if (c.scambio == Tubo) {
+                    ::unlink(n.constData());
+                    tubo = std::make_unique<TuboPerLettore>(file);
+                    scambiato = tubo->Creato();
+                } else {
+                    scambiato = ::rename(QFile::encodeName(altro).constData(), n.constData()) == 0;
+                }
+            };
+        SenzaProc senzaProc(scambio);
+        ASSERT_TRUE(senzaProc.Pronto());
+        FileRegolare aperto = FileRegolare::Apri(file);
+        ASSERT_TRUE(scambiato);
+        if (tubo) {
+            EXPECT_FALSE(tubo->Sbloccato()) << "the read waited on the pipe";
+        }
+        EXPECT_EQ(aperto.Rifiuto(), c.atteso);
+        QByteArray dati;
+        if (aperto.Aperto()) {
+            ASSERT_TRUE(aperto.LeggiTutto(dati));
+        }
+        EXPECT_EQ(dati, c.atteso == RifiutoFile::Nessuno ? QByteArray("il vero") : QByteArray());
+    }
 }
 
 TEST(FileRegolare, AFileWithoutReadPermissionSaysWhy) {

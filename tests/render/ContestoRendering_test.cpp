@@ -1,12 +1,19 @@
 #include "render/HostFinto.h"
 
+#include "AiutoIntro.h"
+#include "render/NomiRendering.h"
+
 #include "platform/Grafica.h"
 #include "render/DisegnoIntro.h"
 #include "render/SalvaFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -195,6 +202,51 @@ TEST_P(AnteprimeCorsa, AlPiuAllaFrequenzaEDaUltimaLUltimoFrame) {
 INSTANTIATE_TEST_SUITE_P(Frequenze, AnteprimeCorsa,
                          ::testing::Values(CasoAnteprimeCorsa{0, 1.0, 40, 40}, CasoAnteprimeCorsa{4, 0.001, 1, 2},
                                            CasoAnteprimeCorsa{4, 1.0e9, 1, 40}));
+
+// Each kind of working picture, in a place where it cannot be written (a folder holds its
+// name): the preview says nothing of it, the run writes every frame and hands off to the encoder
+// with the picture and the system's reason, the only thing told of it.
+struct LavoroBloccato {
+    const char* nome;
+    int intro;
+    int tipoIntro1;
+    QString (*file)();
+};
+
+void PrintTo(const LavoroBloccato& caso, std::ostream* os) { *os << caso.nome; }
+
+class ImmagineDiLavoro : public ::testing::TestWithParam<LavoroBloccato> {};
+
+TEST_P(ImmagineDiLavoro, CheNonSiScriveNonFermaLaCorsaESiDiceConLaCodifica) {
+    const LavoroBloccato& caso = GetParam();
+    BancoIntro b(caso.intro);
+    b.imp.Intro1Lista = caso.tipoIntro1;
+    b.imp.Testo1 = QStringLiteral("I");
+    const QString file = caso.file();
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/dentro")));
+    b.host.Altezza = 1024;
+    EseguiRendering(b.contesto, b.imp);
+    b.contesto.ScritturaFile.Attendi();
+    EXPECT_TRUE(b.host.Errori.isEmpty()) << b.host.Errori.join(QLatin1Char('\n')).toStdString();
+    ImpostazioniGlobali.TotaleFrame = 3;
+    b.Anima();
+    EXPECT_TRUE(b.host.Errori.isEmpty()) << b.host.Errori.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(b.FileFrame(), NomiAttesi(1, 3));
+    EXPECT_EQ(b.host.Codifiche, 1);
+    const FileNonScritto atteso{file, QString::fromLocal8Bit(std::strerror(EISDIR))};
+    EXPECT_NE(std::find(b.host.LavoroNonScritto.begin(), b.host.LavoroNonScritto.end(), atteso),
+              b.host.LavoroNonScritto.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipi, ImmagineDiLavoro,
+    ::testing::Values(
+        LavoroBloccato{"Oggetto", 1, 1, [] { return PercorsoOutput + NomiRendering::LayerOggetto.arg(1); }},
+        LavoroBloccato{"Completo", 1, 9, [] { return PercorsoOutput + NomiRendering::Completo; }},
+        LavoroBloccato{"Tessera", 4, 1, [] { return CartellaLavoro + NomiIntro::Tessera.arg(QStringLiteral("00"), QStringLiteral("00")); }},
+        LavoroBloccato{"Flip", 5, 1, [] { return CartellaLavoro + NomiIntro::Riflesso; }},
+        LavoroBloccato{"Griglia", 6, 1, [] { return PercorsoOutput + NomiRendering::GrigliaDebug; }}),
+    [](const ::testing::TestParamInfo<LavoroBloccato>& info) { return std::string(info.param.nome); });
 
 TEST(EseguiRendering, ConIlFlagGiaSpentoNonDisegnaNulla) {
     BancoRendering b;

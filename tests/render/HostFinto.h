@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <functional>
+#include <vector>
 
 class HostFinto : public HostRendering {
 public:
@@ -23,6 +24,8 @@ public:
     int Anteprime = 0;
     int Pompate = 0;
     int Codifiche = 0;
+    // The working pictures the last hand-off to the encoder said were not written.
+    std::vector<FileNonScritto> LavoroNonScritto;
     QStringList Caption;
     QStringList Errori;
     QImage UltimaAnteprima;
@@ -49,7 +52,10 @@ public:
     }
     void CursoreAttesa(bool) override {}
     void SegnalaErrore(const QString& m) override { Errori << m; }
-    void AvviaCodifica() override { ++Codifiche; }
+    void AvviaCodifica(const std::vector<FileNonScritto>& lavoroNonScritto) override {
+        ++Codifiche;
+        LavoroNonScritto = lavoroNonScritto;
+    }
 };
 
 struct BancoRendering {

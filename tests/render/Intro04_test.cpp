@@ -46,20 +46,53 @@ TEST(Intro4, TilesThatCannotBeWrittenAreToldAndWrittenAtTheNextTry) {
     QImage logo(1005, 509, QImage::Format_ARGB32);
     logo.fill(qRgba(200, 40, 90, 255));
     logo.save(b.logo);
-    QString messaggio;
+    std::vector<FileNonScritto> nonScritti;
     {
         LimiteFile limite(16);
         ASSERT_TRUE(limite.Attivo());
         b.Frame(0, false);
-        ASSERT_TRUE(b.contesto.ScritturaFile.Fallito(&messaggio));
+        nonScritti = b.contesto.ScritturaFile.NonScritti();
     }
-    EXPECT_TRUE(messaggio.contains(QStringLiteral("/sudd_"))) << messaggio.toStdString();
-    EXPECT_TRUE(messaggio.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EFBIG))))) << messaggio.toStdString();
+    ASSERT_EQ(nonScritti.size(), 200u);
+    EXPECT_EQ(nonScritti[0], (FileNonScritto{Tessera(0, 0), QString::fromLocal8Bit(std::strerror(EFBIG))}));
     EXPECT_TRUE(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).isEmpty());
     b.contesto.ScritturaFile.Riprova();
     b.contesto.ScritturaFile.Attendi();
-    EXPECT_FALSE(b.contesto.ScritturaFile.Fallito());
+    EXPECT_TRUE(b.contesto.ScritturaFile.NonScritti().empty());
     EXPECT_EQ(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).size(), 200);
+}
+
+// The tiles of the same logo are not cut twice, but they are where the work folder is now, and
+// on disk: a new work folder holding an older logo's tiles gets the logo's own, and tiles that
+// were taken away are written again.
+TEST(Intro4, TilesAreCutAgainForANewWorkFolderAndWrittenAgainWhenGone) {
+    BancoIntro b(4, QSize(1000, 500));
+    QImage logo(1000, 500, QImage::Format_ARGB32);
+    logo.fill(qRgba(200, 40, 90, 255));
+    logo.save(b.logo);
+    const auto colore = [](const QString& file) { return QImage(file).convertToFormat(QImage::Format_ARGB32).pixel(0, 0); };
+    b.Frame(0, false);
+    ASSERT_EQ(colore(Tessera(0, 0)), logo.pixel(0, 0));
+
+    const QString prima = CartellaLavoro;
+    CartellaLavoro = b.casa.Sotto(QStringLiteral("altro_lavoro"));
+    ASSERT_TRUE(QDir().mkpath(CartellaLavoro));
+    QImage vecchia(50, 50, QImage::Format_ARGB32);
+    vecchia.fill(qRgba(0, 200, 0, 255));
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 20; ++k) ASSERT_TRUE(vecchia.save(Tessera(r, k)));
+    b.Frame(0, false);
+    EXPECT_EQ(colore(Tessera(0, 0)), logo.pixel(0, 0)) << "an older logo's tiles were left in the new work folder";
+    EXPECT_EQ(colore(Tessera(9, 19)), logo.pixel(0, 0));
+
+    for (const QString& nome : QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(CartellaLavoro + QLatin1Char('/') + nome));
+    b.Frame(0, false);
+    b.contesto.ScritturaFile.Attendi();
+    EXPECT_EQ(QDir(CartellaLavoro).entryList({QStringLiteral("sudd_*.png")}, QDir::Files).size(), 200)
+        << "tiles taken away were not written again";
+    EXPECT_EQ(colore(Tessera(0, 0)), logo.pixel(0, 0));
+    CartellaLavoro = prima;
 }
 
 TEST(Intro4, FrontCellProjectsBelowTheCentreInTheSeaColour) {

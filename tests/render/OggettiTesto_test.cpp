@@ -225,12 +225,11 @@ TEST(CreaOggettiTesto, LaGrigliaCheNonSiPuoScrivereSiDice) {
     const QString griglia = PercorsoOutput + NomiRendering::GrigliaDebug;
     ASSERT_TRUE(QDir().mkpath(griglia));
     CreaOggettiTesto(b.contesto);
-    QString messaggio;
-    ASSERT_TRUE(b.contesto.ScritturaFile.Fallito(&messaggio));
-    EXPECT_EQ(messaggio, MessaggioImmagineNonScritta(griglia, QString::fromLocal8Bit(std::strerror(EISDIR))));
+    EXPECT_EQ(b.contesto.ScritturaFile.NonScritti(),
+              (std::vector<FileNonScritto>{{griglia, QString::fromLocal8Bit(std::strerror(EISDIR))}}));
     ASSERT_TRUE(QDir(griglia).removeRecursively());
     CreaOggettiTesto(b.contesto);
-    EXPECT_FALSE(b.contesto.ScritturaFile.Fallito());
+    EXPECT_TRUE(b.contesto.ScritturaFile.NonScritti().empty());
 }
 
 TEST(CreaOggettiTesto, LIntro7RaccoglieIPuntiDelContorno) {

@@ -2,9 +2,7 @@
 
 #include "common/CasaTemporanea.h"
 #include "common/LimiteFile.h"
-#include "common/LinguaTemporanea.h"
 #include "common/TuboInAgguato.h"
-#include "project/MotivoSistema.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +74,7 @@ TEST(ScritturaLayer, UnTuboOUnLinkAlPostoDelFileNonLoFermanoNeLoPortanoAltrove) 
     scrittura.Accoda(b, Tinta(qRgba(0, 0, 200, 255)), 80);
     scrittura.Attendi();
     EXPECT_FALSE(tubo.Sbloccato());
-    EXPECT_FALSE(scrittura.Fallito());
+    EXPECT_TRUE(scrittura.NonScritti().empty());
     EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
     EXPECT_FALSE(QFileInfo(b).isSymLink());
     EXPECT_EQ(QImage(b).pixel(0, 0), qRgba(0, 0, 200, 255));
@@ -92,20 +90,18 @@ TEST(ScritturaLayer, UnImmagineCheNonCiStaSiDiceENonLasciaMezzoFile) {
     for (int y = 0; y < grande.height(); ++y)
         for (int x = 0; x < grande.width(); ++x) grande.setPixel(x, y, qRgba(x * 7, y * 13, x * y, 255));
     ScritturaLayer scrittura;
-    QString messaggio;
     {
         LimiteFile limite(4096);
         ASSERT_TRUE(limite.Attivo());
         scrittura.Accoda(a, grande, 80);
         scrittura.Attendi();
-        ASSERT_TRUE(scrittura.Fallito(&messaggio));
+        EXPECT_EQ(scrittura.NonScritti(),
+                  (std::vector<FileNonScritto>{{a, QString::fromLocal8Bit(std::strerror(EFBIG))}}));
     }
-    EXPECT_TRUE(messaggio.contains(a)) << messaggio.toStdString();
-    EXPECT_TRUE(messaggio.contains(MotivoSistema(QString::fromLocal8Bit(std::strerror(EFBIG))))) << messaggio.toStdString();
     EXPECT_FALSE(QFileInfo::exists(a));
     scrittura.Riprova();
     scrittura.Attendi();
-    EXPECT_FALSE(scrittura.Fallito());
+    EXPECT_TRUE(scrittura.NonScritti().empty());
     EXPECT_EQ(QImage(a).pixel(10, 20), grande.pixel(10, 20));
 }
 
@@ -118,12 +114,10 @@ TEST(ScritturaLayer, UnImmagineScrittaAltroveCheNonCiStaSiDiceESiRiprova) {
     scrittura.Registra(a, Tinta(qRgba(0, 200, 0, 255)), false, QStringLiteral("File too large"));
     scrittura.Registra(b, Tinta(qRgba(0, 0, 200, 255)), false, QStringLiteral("File too large"));
     scrittura.Registra(b, Tinta(qRgba(0, 0, 200, 255)), true);
-    QString messaggio;
-    ASSERT_TRUE(scrittura.Fallito(&messaggio));
-    EXPECT_EQ(messaggio, MessaggioImmagineNonScritta(a, QStringLiteral("File too large")));
+    EXPECT_EQ(scrittura.NonScritti(), (std::vector<FileNonScritto>{{a, QStringLiteral("File too large")}}));
     scrittura.Riprova();
     scrittura.Attendi();
-    EXPECT_FALSE(scrittura.Fallito());
+    EXPECT_TRUE(scrittura.NonScritti().empty());
     EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
     EXPECT_FALSE(QFileInfo::exists(b));
 }
@@ -135,12 +129,3 @@ TEST(ScritturaLayer, SenzaNullaDaScrivereNonAspetta) {
 }
 
 }  // namespace
-
-// The system's reason comes in the interface language; the file's name stays as it is, even
-// when it reads like a reason.
-TEST(ScritturaLayer, IlMotivoENellaLinguaDellInterfacciaIlNomeNo) {
-    LinguaTemporanea lingua(LinguaItaliano);
-    const QString file = QStringLiteral("/tmp/File too large/Oggetto_1.png");
-    const QString messaggio = MessaggioImmagineNonScritta(file, QStringLiteral("File too large"));
-    EXPECT_TRUE(messaggio.contains(file + QStringLiteral("\nFile troppo grande"))) << messaggio.toStdString();
-}
