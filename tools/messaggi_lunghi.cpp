@@ -50,8 +50,10 @@ QList<Caso> Casi(int lingua) {
         {"progetto_illeggibile", 3,
          TestoMessaggio(VoceMessaggio::ProgettoIlleggibileSostituire, lingua)
              .arg(cartella + QStringLiteral("ProgettoQuenvox.txt"), MotivoSistema(QStringLiteral("Permission denied"), lingua))},
-        {"dieci_sessioni", 2, TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua).arg(salvate.join('\n'))},
-        {"ventuno_sessioni", 2, TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua).arg(ventuno.join('\n'))},
+        {"dieci_sessioni", 2, TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua)
+             .arg(salvate.join('\n'), cartella + QStringLiteral("ProgettoQuenvox.txt"))},
+        {"ventuno_sessioni", 2, TestoMessaggio(VoceMessaggio::SessioniSalvateDaParte, lingua)
+             .arg(ventuno.join('\n'), cartella + QStringLiteral("ProgettoQuenvox.txt"))},
         {"video_creato", 2,
          TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::VideoCreato, lingua) + QLatin1Char('\n') +
              TestiCodifica::TestoFinestra(TestiCodifica::VoceFinestra::FileVideo, lingua).arg(video)},

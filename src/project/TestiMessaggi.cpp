@@ -120,11 +120,11 @@ const std::vector<RigaMessaggio>& TabellaMessaggi() {
          "the default pictures are used.\n%1"},
         {V::SessioniSalvateDaParte,
          "Al programma è stato chiesto di terminare e la sessione non si poteva salvare nel file del "
-         "progetto: è conservata a parte come:\n%1\nÈ un file di testo: aprilo per vederlo, oppure, a "
-         "programma chiuso, mettilo al posto del file del progetto per riprendere da lì:\n%2",
+         "progetto: è conservata a parte come:\n%1\nApri una copia per vederla (è un file di testo), "
+         "oppure, a programma chiuso, mettila al posto del file del progetto per riprendere da lì:\n%2",
          "The program was told to end and the session could not be saved in the project file; it is "
-         "kept apart as:\n%1\nIt is a text file: open it to look at it, or, with the program closed, put "
-         "it in the place of the project file to go on from it:\n%2"},
+         "kept apart as:\n%1\nOpen a copy to look at it (it is a text file), or, with the program "
+         "closed, put it in the place of the project file to go on from it:\n%2"},
         {V::SessioneNonSalvata,
          "La sessione sta finendo e il progetto non si può salvare da nessuna parte: nessuna cartella "
          "può essere scritta.\n%1",
