@@ -73,7 +73,9 @@ struct LimitiJpeg {
 
 // Every read below goes from the first byte through libjpeg, on an open descriptor of a file
 // of dimensione bytes (read with pread, never moved), within the limits on size, memory,
-// scans, bytes and time; header included.
+// scans, bytes and time; header included. A walk over the markers finds the frame header first,
+// a block at a time and past a sparse file's holes unread: a file with none within the allowance
+// for metadata, or larger than its frame allows, is refused before libjpeg reads a byte of it.
 LetturaJpeg LeggiJpegDa(int descrittore, qint64 dimensione, const LimitiJpeg& limiti = {});
 // Only the header.
 LetturaJpeg LeggiInfoJpegDa(int descrittore, qint64 dimensione, bool orientamento = false);

@@ -34,9 +34,9 @@ BudgetFormato BudgetImmagine(CostoFormato costo) {
     // each kind at 1920x1080 and 3840x2160 (noise for the compressed ones, three-digit values for
     // the plain ones), rounded up. An XPM kind is measured at its lowest count of colours.
     switch (costo) {
-    case CostoFormato::Jpeg: return {34, 0};       // progressive, q95
+    case CostoFormato::Jpeg: return {38, 0};       // progressive, q95
     case CostoFormato::Png: return {80, 0};        // 16-bit, interlaced
-    case CostoFormato::Gif: return {14, 0};
+    case CostoFormato::Gif: return {20, 0};
     case CostoFormato::Bmp: return {4, 0};         // RLE8
     case CostoFormato::PnmBinario: return {2, 0};
     case CostoFormato::Pbm: return {16, 1000};

@@ -182,7 +182,9 @@ TEST_F(SelettoreFile, UnPercorsoScrittoOIncollatoSiApreComeUnoCliccato) {
             // No assertion leaves early: the window is closed below, whatever failed.
             if (c.anteprima.isValid()) {
                 EXPECT_EQ(d.Anteprima().size(), QSize(389, 253));
-                if (!d.Anteprima().isNull()) EXPECT_EQ(d.Anteprima().pixelColor(194, 126), c.anteprima);
+                if (!d.Anteprima().isNull()) {
+                    EXPECT_EQ(d.Anteprima().pixelColor(194, 126), c.anteprima);
+                }
                 EXPECT_FALSE(d.TestoDimensioni().isEmpty());
             } else {
                 EXPECT_TRUE(d.Anteprima().isNull());
