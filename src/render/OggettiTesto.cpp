@@ -764,6 +764,9 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
 }
 
 
+// What a layer made in part holds when no frame shows any of it: its first pixel.
+const QRect Niente(0, 0, 1, 1);
+
 // The pixels of a logo line's layers (of that size) that some frame of the intro shows, as the
 // intro places them; an invalid rectangle when all of them may show.
 QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
@@ -781,7 +784,7 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
     case 6:
     case 7:
         // Line 1 alone, at its own size in the middle of the frame.
-        if (n != 0) return QRect(0, 0, 0, 0);
+        if (n != 0) return Niente;
         return ParteNelFrame(QRectF((W - layer.width()) / 2, (H - layer.height()) / 2, layer.width(), layer.height()), tutto,
                              layer, frame);
     case 8: {
@@ -792,7 +795,7 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
         }
         const LayoutIntro8 l = CalcolaLayoutIntro8(larghezze, altezze, in.imp.Interlinea, W, H);
         if (n == 0) return ParteNelFrame(QRectF(l.x[0], l.y[0] - 20, layer.width(), layer.height()), tutto, layer, frame);
-        if (n == 3) return QRect(0, 0, 0, 0);
+        if (n == 3) return Niente;
         // Lines 2 and 3 grow out of the bar: every frame of the run, and the preview.
         const float N = ImpostazioniGlobali.TotaleFrame;
         QRect parte;
@@ -809,7 +812,7 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
         // Rebuilt every frame: what this frame opens, every row for its reflection.
         StatoIntro9 stato{1, 1.0f};
         if (!(c.FrameCorrente == 0.0f && anteprima)) stato = CalcolaStatoIntro9(c.FrameCorrente);
-        if (stato.Riga != n + 1 || stato.Fattore <= 0.0f) return QRect(0, 0, 0, 0);
+        if (stato.Riga != n + 1 || stato.Fattore <= 0.0f) return Niente;
         return ColonneIntro9(layer, stato.Fattore, W);
     }
     default:
@@ -827,7 +830,7 @@ QRect ParteLogo(const Ingressi& in) {
         if (!RigaLogo(in.c.RigheTesto[static_cast<size_t>(n)])) continue;
         const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
         if (!tenuta.isValid()) return logo;
-        if (tenuta.isEmpty() || in.lw <= 0 || in.lh <= 0) continue;
+        if (tenuta == Niente || in.lw <= 0 || in.lh <= 0) continue;
         const GeometriaRiga& g = in.c.GeometriaOggetti[static_cast<size_t>(n)];
         const QRectF posto(QPointF(in.mx - g.Sinistra, in.my - g.Alto), QSizeF(in.lw, in.lh));
         const qreal sx = qreal(in.logoPropria.width()) / in.lw, sy = qreal(in.logoPropria.height()) / in.lh;
@@ -905,6 +908,8 @@ void CreaOggettiTesto(ContestoRendering& c) {
     in.my = margini.height();
     const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
 
+    // Intro 6 enlarging a logo with clear pixels: its part anchored at the layer's corner.
+    bool ancorata = false;
     // Every line's geometry, then what of the logo lines' layers the frames show.
     const auto geometrie = [&] {
         for (int n = 0; n < NumeroRigheTesto; ++n) {
@@ -923,8 +928,11 @@ void CreaOggettiTesto(ContestoRendering& c) {
             const GeometriaRiga& g = c.GeometriaOggetti[static_cast<size_t>(n)];
             if (!RigaLogo(c.RigheTesto[static_cast<size_t>(n)]) || (g.Larghezza <= W && g.Altezza <= H)) continue;
             const QSize layer(g.Larghezza, g.Altezza);
-            const QRect tenuta = TenutaRiga(in, n, layer);
-            if (tenuta != QRect(QPoint(0, 0), layer)) in.tenuta[static_cast<size_t>(n)] = tenuta.isValid() ? tenuta : QRect(0, 0, 0, 0);
+            QRect tenuta = TenutaRiga(in, n, layer);
+            // Smoothed from the whole logo onto pixels of the layer's own coordinates: Qt rounds a
+            // clear pixel's enlargement as the whole layer's drawing does only so.
+            if (ancorata && tenuta.isValid() && !tenuta.isEmpty()) tenuta = QRect(QPoint(0, 0), tenuta.bottomRight());
+            if (tenuta != QRect(QPoint(0, 0), layer)) in.tenuta[static_cast<size_t>(n)] = tenuta.isValid() && !tenuta.isEmpty() ? tenuta : Niente;
         }
     };
     // The logo at its own size (intro 6 scales it); of a logo larger than the frame only the
@@ -938,20 +946,27 @@ void CreaOggettiTesto(ContestoRendering& c) {
             in.lh = propria.height() * scala / 100;
         };
         QSize propria;
-        in.logo = c.Immagini.CaricaParte(
-            imp.Logo,
-            [&](QSize p) {
-                dimensioni(p);
-                geometrie();
-                in.parteLogo = ParteLogo(in);
-                return in.parteLogo;
-            },
-            propria, Assenza::Segnalata);
+        const auto carica = [&] {
+            in.logo = c.Immagini.CaricaParte(
+                imp.Logo,
+                [&](QSize p) {
+                    dimensioni(p);
+                    geometrie();
+                    in.parteLogo = ancorata ? QRect(QPoint(0, 0), p) : ParteLogo(in);
+                    return in.parteLogo;
+                },
+                propria, Assenza::Segnalata);
+        };
+        carica();
+        if (scala != 100 && in.logo.hasAlphaChannel()) {
+            ancorata = true;
+            carica();
+        }
         dimensioni(propria);
         if (propria.isEmpty()) in.logo = QImage();
     }
     geometrie();
-    in.parteLogo = in.logo.isNull() ? QRect() : ParteLogo(in);
+    in.parteLogo = in.logo.isNull() ? QRect() : ancorata ? QRect(QPoint(0, 0), in.logoPropria) : ParteLogo(in);
 
     static_assert(std::tuple_size_v<decltype(c.CacheLayer.Righe)> == NumeroRigheTesto);
     for (int n = 0; n < NumeroRigheTesto; ++n) {
@@ -1004,8 +1019,10 @@ void CreaOggettiTesto(ContestoRendering& c) {
         if (ombra != voce.ChiaveOmbra) {
             const std::vector<QPainterPath> pezzi =
                 stile.ombra ? PezziSeparati(stile.percorso.translated(stile.spostamentoOmbra), 2) : std::vector<QPainterPath>();
-            const QImage disegno = DisegnaOmbra(stile, campo, pezzi, parte);
-            const LayerTesto layer = inParte ? OmbraInParte(stile, limite, parte, disegno) : LayerTesto(disegno);
+            // Only intros 1 and 10 draw the shadow layers: the others' frames show none of it.
+            const QRect parteOmbra = inParte && in.intro != 1 && in.intro != 10 ? Niente : parte;
+            const QImage disegno = DisegnaOmbra(stile, campo, pezzi, parteOmbra);
+            const LayerTesto layer = inParte ? OmbraInParte(stile, limite, parteOmbra, disegno) : LayerTesto(disegno);
             AggiornaFile(c, layer, c.LayerOmbra[n], voce.FileOmbra, NomiRendering::LayerOmbra, n + 1);
             c.LayerOmbra[n] = layer;
             voce.ChiaveOmbra = ombra;

@@ -358,11 +358,8 @@ TEST(LogoFoto, ALogoLineLargerThanTheFrameDrawsAsItsWholeLayer) {
                 EXPECT_EQ(inParte, intero);
                 EXPECT_GE(intero.width(), 2400);
                 EXPECT_GE(intero.height(), 1400);
-                // Intro 6 enlarges its logo by Intro6LogoScala: Qt's smoothing of a part of a picture
-                // with clear pixels may round a channel of a few pixels the other way.
-                const int tolleranza = caso.intro == 6 && logo == png ? 1 : 0;
                 for (size_t i = 0; i < frame.size(); ++i)
-                    EXPECT_EQ(PixelDiversi(frame[i], attesi[i], frame[i].rect(), tolleranza), 0) << "frame " << i;
+                    EXPECT_EQ(PixelDiversi(frame[i], attesi[i], frame[i].rect(), 0), 0) << "frame " << i;
             }
         }
     }
@@ -399,6 +396,48 @@ TEST(LogoFoto, APartOfAJpegHasThePixelsOfTheWhole) {
             EXPECT_EQ(letta.Parte, parte);
             ASSERT_EQ(letta.Immagine.size(), parte.size());
             EXPECT_EQ(PixelDiversi(letta.Immagine, intera.Immagine.copy(parte), QRect(QPoint(0, 0), parte.size()), 0), 0);
+        }
+    }
+}
+
+// A logo line's layer of a logo larger than the frame is its own size, but only the part some
+// frame shows is made, decoded and written: a frame's worth (and the margins its smoothing and
+// the intros' moves need), not the photo's; a moving line holds more than a fixed one.
+TEST(LogoFoto, ALogoLineMakesOnlyWhatTheFramesShow) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("grande.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 6000, 4000, 3, JCS_RGB, 80, [](int y, uchar* riga) { RigaVaria(6000, y, riga); }));
+    struct {
+        int intro, moto;
+        bool anima;
+        QSize massima;  // the part held, at most
+    } casi[] = {
+        {1, 1, false, {1960, 1120}},  // fixed: the frame's worth
+        {1, 2, true, {6100, 1120}},   // the block crosses the frame: every column, the frame's rows
+        {7, 1, false, {1960, 1120}},
+        {9, 1, false, {1960, 4100}},  // every row, for the reflection
+        {6, 1, false, {1960, 1120}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(testing::Message() << "intro " << caso.intro << " kind " << caso.moto);
+        BancoIntro b(caso.intro);
+        b.imp.Testo1 = QStringLiteral("#LOGO");
+        b.imp.Logo = foto;
+        b.imp.Intro1Lista = caso.moto;
+        b.imp.Intro6LogoScala = 100;
+        b.Frame(0, caso.anima);
+        b.contesto.ScritturaFile.Attendi();
+        const LayerTesto& layer = b.contesto.LayerOggetto[0];
+        EXPECT_GE(layer.Larghezza(), 6000);
+        EXPECT_GE(layer.Altezza(), 4000);
+        ASSERT_TRUE(layer.InParteSola());
+        EXPECT_LE(layer.Tenuta().width(), caso.massima.width());
+        EXPECT_LE(layer.Tenuta().height(), caso.massima.height());
+        EXPECT_EQ(layer.PixelTenuti().size(), layer.Tenuta().size());
+        // The working pictures hold the part made.
+        for (const LayerTesto* l : {&b.contesto.LayerOggetto[0], &b.contesto.LayerOmbra[0]}) {
+            const QString file = l == &b.contesto.LayerOggetto[0] ? QStringLiteral("/Video/Oggetto_1.png") : QStringLiteral("/Video/Ombra_1.png");
+            EXPECT_EQ(QImage(PercorsoOutput + file).size(), l->Tenuta().size()) << file.toStdString();
         }
     }
 }
