@@ -70,7 +70,8 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
         colonne = ColonneIntro9(oggetto.Dimensione(), f, W);
         if (colonne.isEmpty()) return;
     }
-    const QImage layer = aParte ? oggetto.Parte(colonne) : oggetto.Immagine();
+    // Of a logo larger than the frame the rows no frame shows are not held: clear.
+    const QImage layer = oggetto.InParteSola() ? oggetto.Tenuti(colonne) : aParte ? oggetto.Parte(colonne) : oggetto.Immagine();
     // Where the columns go, at the opened width (the reflection) and at its whole pixels (the text).
     const auto posto = [&](double largo) {
         if (!aParte) return std::pair<double, double>(x, largo);
@@ -88,7 +89,8 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
     if (oggetto.InParteSola()) {
         // A logo larger than the frame: placed by the whole layer's first visible row, only the
         // rows of its reflection that reach the frame are made (and written as "Flip.png").
-        const int prima = PrimaRigaRiflessoIntera(c, oggetto, rh, 99999);
+        // Found by CreaOggettiTesto for this very layer, to place what it holds.
+        const int prima = c.CacheLayer.Righe[static_cast<size_t>(k)].PrimaRiga;
         if (prima == 99999 || larghezza <= 0.0f) return;
         const int alto = H / 2 - 3 * prima;
         const int u0 = std::clamp(rh - (H - alto), 0, rh);

@@ -12,11 +12,13 @@
 #include "render/ContestoRendering.h"
 #include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
+#include "render/Intro.h"
 #include "render/Intro01.h"
 #include "render/LimiteRighe.h"
 #include "render/NomiRendering.h"
 
 #include <QDataStream>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QFont>
 #include <QFontMetricsF>
@@ -24,6 +26,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -769,7 +772,7 @@ const QRect Niente(0, 0, 1, 1);
 
 // The pixels of a logo line's layers (of that size) that some frame of the intro shows, as the
 // intro places them; an invalid rectangle when all of them may show.
-QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
+QRect TenutaRiga(const Ingressi& in, int n, QSize layer, const std::function<int()>& primaRigaRiflesso) {
     const ContestoRendering& c = in.c;
     const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
     const QRect frame(0, 0, W, H);
@@ -813,7 +816,18 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
         StatoIntro9 stato{1, 1.0f};
         if (!(c.FrameCorrente == 0.0f && anteprima)) stato = CalcolaStatoIntro9(c.FrameCorrente);
         if (stato.Riga != n + 1 || stato.Fattore <= 0.0f) return Niente;
-        return ColonneIntro9(layer, stato.Fattore, W);
+        // The rows the frame shows of the layer (it ends on the centre line), and those its
+        // reflection, raised by three times the whole layer's clear rows, samples.
+        const int rh = layer.height() / 2;
+        const int prima = primaRigaRiflesso();
+        int r0 = layer.height() - H / 2;
+        if (prima != 99999 && rh > 0) {
+            const int u0 = std::max(0, rh - (H - (H / 2 - 3 * prima)));
+            if (u0 < rh) r0 = std::min(r0, static_cast<int>(std::floor((u0 + 0.5) * layer.height() / rh - 0.5)));
+        }
+        r0 = std::max(0, r0 - 4);
+        const QRect colonne = ColonneIntro9(layer, stato.Fattore, W);
+        return QRect(colonne.x(), r0, colonne.width(), layer.height() - r0).intersected(colonne);
     }
     default:
         return {};
@@ -893,6 +907,25 @@ LayerTesto OggettoInParte(StileRiga stile, float limite, const QRect& tenuta, co
     });
 }
 
+// The first visible row of the reflection of line n's whole layer (99999 when none), found
+// from its top rows alone, drawn for it; kept while the line, its style and its logo file stay.
+int PrimaRigaRiflessoLogo(const Ingressi& in, VoceCacheTesto& voce, int n, float limite) {
+    Ingressi senza = in;
+    senza.logo = QImage();
+    senza.parteLogo = QRect();
+    senza.tenuta = {};
+    const QFileInfo info(in.imp.Logo);
+    Chiave k;
+    k << ChiaveOggetto(senza, voce, n, false) << in.imp.Logo << info.lastModified() << info.size() << in.logoPropria;
+    if (k.Dati() == voce.ChiavePrimaRiga) return voce.PrimaRiga;
+    StileRiga stile = StileDellaRiga(senza, voce, n);
+    stile.logoPropria = in.logoPropria;
+    const LayerTesto prova = OggettoInParte(stile, limite, Niente, {}, {});
+    voce.PrimaRiga = PrimaRigaRiflessoLayer(prova, voce.Geometria.height() / 2);
+    voce.ChiavePrimaRiga = k.Dati();
+    return voce.PrimaRiga;
+}
+
 }  // namespace
 
 void CreaOggettiTesto(ContestoRendering& c) {
@@ -908,6 +941,8 @@ void CreaOggettiTesto(ContestoRendering& c) {
     in.my = margini.height();
     const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
 
+    // Far enough for the wider of the two stacks that may be drawn.
+    const float limite = std::max(imp.FontGlowCheck ? imp.FontGlowSize : 0, imp.FontShadowCheck ? (3 * imp.FontShadowSize) / 2 : 0) * 0.5f + 1.0f;
     // Intro 6 enlarging a logo with clear pixels: its part anchored at the layer's corner.
     bool ancorata = false;
     // Every line's geometry, then what of the logo lines' layers the frames show.
@@ -928,7 +963,8 @@ void CreaOggettiTesto(ContestoRendering& c) {
             const GeometriaRiga& g = c.GeometriaOggetti[static_cast<size_t>(n)];
             if (!RigaLogo(c.RigheTesto[static_cast<size_t>(n)]) || (g.Larghezza <= W && g.Altezza <= H)) continue;
             const QSize layer(g.Larghezza, g.Altezza);
-            QRect tenuta = TenutaRiga(in, n, layer);
+            VoceCacheTesto& voce = c.CacheLayer.Righe[static_cast<size_t>(n)];
+            QRect tenuta = TenutaRiga(in, n, layer, [&] { return PrimaRigaRiflessoLogo(in, voce, n, limite); });
             // Smoothed from the whole logo onto pixels of the layer's own coordinates: Qt rounds a
             // clear pixel's enlargement as the whole layer's drawing does only so.
             if (ancorata && tenuta.isValid() && !tenuta.isEmpty()) tenuta = QRect(QPoint(0, 0), tenuta.bottomRight());
@@ -983,8 +1019,6 @@ void CreaOggettiTesto(ContestoRendering& c) {
         const QRect& g = voce.Geometria;
         const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
 
-        // Far enough for the wider of the two stacks that may be drawn.
-        const float limite = std::max(imp.FontGlowCheck ? imp.FontGlowSize : 0, imp.FontShadowCheck ? (3 * imp.FontShadowSize) / 2 : 0) * 0.5f + 1.0f;
         const QByteArray ombra = ChiaveOmbra(in, voce, n);
         const QByteArray oggetto = ChiaveOggetto(in, voce, n);
         if (Parziale(voce, tenuta)) {

@@ -411,12 +411,15 @@ TEST(LogoFoto, ALogoLineMakesOnlyWhatTheFramesShow) {
         int intro, moto;
         bool anima;
         QSize massima;  // the part held, at most
+        float N = 200;
     } casi[] = {
         {1, 1, false, {1960, 1120}},  // fixed: the frame's worth
         {1, 2, true, {6100, 1120}},   // the block crosses the frame: every column, the frame's rows
         {7, 1, false, {1960, 1120}},
         {9, 1, false, {1960, 4100}},  // every row, for the reflection
         {6, 1, false, {1960, 1120}},
+        {9, 1, true, {1, 1}},       // the run's frame 0 shows no line: nothing of it made
+        {1, 2, true, {1, 1}, 1.0f},  // a run of one frame, which shows no text
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(testing::Message() << "intro " << caso.intro << " kind " << caso.moto);
@@ -425,7 +428,7 @@ TEST(LogoFoto, ALogoLineMakesOnlyWhatTheFramesShow) {
         b.imp.Logo = foto;
         b.imp.Intro1Lista = caso.moto;
         b.imp.Intro6LogoScala = 100;
-        b.Frame(0, caso.anima);
+        b.Frame(0, caso.anima, caso.N);
         b.contesto.ScritturaFile.Attendi();
         const LayerTesto& layer = b.contesto.LayerOggetto[0];
         EXPECT_GE(layer.Larghezza(), 6000);
