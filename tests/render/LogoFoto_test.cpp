@@ -4,6 +4,7 @@
 // it reaches the frame, as the whole would be.
 #include "AiutoIntro.h"
 #include "common/BombeImmagini.h"
+#include "common/PiccoMemoria.h"
 
 #include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -443,4 +445,39 @@ TEST(LogoFoto, ALogoLineMakesOnlyWhatTheFramesShow) {
             EXPECT_EQ(QImage(PercorsoOutput + file).size(), l->Tenuta().size()) << file.toStdString();
         }
     }
+}
+
+// A part of more pixels than the memory limit holds is refused at the header, as the whole
+// picture would be decoded smaller; a part within it of the same picture is read.
+TEST(LogoFoto, APartPastTheMemoryLimitIsRefusedBeforeItsPixels) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("enorme.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 8200, 8200, 3, JCS_RGB, 50, [](int, uchar* riga) { std::memset(riga, 90, 8200 * 3); }));
+    for (const auto& [parte, letta] : {std::pair{QRect(0, 0, 8200, 8200), false}, std::pair{QRect(4000, 4000, 300, 200), true}}) {
+        OpzioniLettura opzioni;
+        opzioni.Ritaglio = [parte = parte](QSize) { return parte; };
+        const ImmagineLetta esito = LeggiImmagine(foto, opzioni);
+        EXPECT_EQ(esito.Letta(), letta) << parte.width();
+        if (letta) EXPECT_EQ(esito.Immagine.size(), parte.size());
+        else EXPECT_EQ(esito.Rifiuto, RifiutoImmagine::TroppiPixel);
+    }
+}
+
+// Intro 9 places a large logo's reflection by the whole layer's first visible row, found from
+// its top rows a few columns at a time: a logo as wide and tall as a photo is never squeezed
+// whole to find it.
+TEST(LogoFoto, IntroNineFindsALargeLogosReflectionWithinAFewColumnsAtATime) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("quadrata.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 8000, 8000, 3, JCS_RGB, 50, [](int y, uchar* riga) { std::memset(riga, 40 + y % 100, 8000 * 3); }));
+    BancoIntro b(9);
+    b.imp.Testo1 = QStringLiteral("#LOGO");
+    b.imp.Logo = foto;
+    const qint64 crescita = picco::Crescita([&] {
+        b.Frame(0, false);
+        b.contesto.ScritturaFile.Attendi();
+    });
+    if (crescita < 0) GTEST_SKIP() << "the kernel keeps no peak that can be reset";
+    // The whole layer squeezed at once would take 256 MB.
+    EXPECT_LT(crescita, 180LL << 20);
 }
