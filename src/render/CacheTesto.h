@@ -29,6 +29,10 @@ struct VoceCacheTesto {
     QImage SopraLucido;        // the fill over it (null without one)
     // A very wide line: what its partial layers are drawn from.
     std::shared_ptr<RigaParziale> Parziale;
+    // Intro 9, a logo line larger than the frame: the first visible row of its whole layer's
+    // reflection, and what it was found from.
+    QByteArray ChiavePrimaRiga;
+    int PrimaRiga = 99999;
 };
 
 struct CacheTesto {

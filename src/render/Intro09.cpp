@@ -70,7 +70,8 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
         colonne = ColonneIntro9(oggetto.Dimensione(), f, W);
         if (colonne.isEmpty()) return;
     }
-    const QImage layer = aParte ? oggetto.Parte(colonne) : oggetto.Immagine();
+    // Of a logo larger than the frame the rows no frame shows are not held: clear.
+    const QImage layer = oggetto.InParteSola() ? oggetto.Tenuti(colonne) : aParte ? oggetto.Parte(colonne) : oggetto.Immagine();
     // Where the columns go, at the opened width (the reflection) and at its whole pixels (the text).
     const auto posto = [&](double largo) {
         if (!aParte) return std::pair<double, double>(x, largo);
@@ -85,6 +86,20 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
         }
     }
     const int rh = geo.Altezza / 2;
+    if (oggetto.InParteSola()) {
+        // A logo larger than the frame: placed by the whole layer's first visible row, only the
+        // rows of its reflection that reach the frame are made (and written as "Flip.png").
+        // Found by CreaOggettiTesto for this very layer, to place what it holds.
+        const int prima = c.CacheLayer.Righe[static_cast<size_t>(k)].PrimaRiga;
+        if (prima == 99999 || larghezza <= 0.0f) return;
+        const int alto = H / 2 - 3 * prima;
+        const int u0 = std::clamp(rh - (H - alto), 0, rh);
+        if (u0 >= rh) return;
+        Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa, QRect(0, u0, colonne.width(), rh - u0));
+        const auto [da, largo] = posto(larghezza);
+        DisegnaRiflesso(c, riflesso, QRectF(da, alto, largo, rh - u0));
+        return;
+    }
     Riflesso riflesso = CreaRiflesso(layer, colonne.width(), rh, ModoRiflesso::ScalaAlfa);
     // The columns in view may miss the line's tallest letters: placed as the whole line is.
     if (aParte) riflesso.PrimaRigaVisibile = PrimaRigaRiflessoIntera(c, oggetto, rh, riflesso.PrimaRigaVisibile);
@@ -106,8 +121,11 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
 int PrimaRigaRiflessoLayer(const LayerTesto& layer, int rh, int inVista) {
     if (!layer.Parziale() && !layer.InParteSola())
         return CreaRiflesso(layer.Immagine(), layer.Larghezza(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile;
-    constexpr int Passo = 64, PassiPerParte = 128, PassiVicini = 8;
+    constexpr int Passo = 64, PassiVicini = 8;
     const int H = layer.Altezza();
+    // Each drawing is squeezed as tall as the layer: a tall one (a logo larger than the frame)
+    // is drawn a few columns at a time, within about 64 MB.
+    const int PassiPerParte = static_cast<int>(std::clamp<qint64>((qint64(64) << 20) / (qint64(Passo) * 4 * std::max(H, 1)), 1, 128));
     const int n = (layer.Larghezza() + Passo - 1) / Passo;
     std::vector<int> inchiostro(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) inchiostro[static_cast<size_t>(k)] = layer.PrimaRigaInchiostro(k * Passo, (k + 1) * Passo);

@@ -160,6 +160,14 @@ QImage LayerTesto::Parte(const QRect& richiesta) const {
     return uscita;
 }
 
+QImage LayerTesto::Tenuti(const QRect& richiesta) const {
+    const QRect parte = richiesta.intersected(Rettangolo());
+    if (parte.isEmpty()) return {};
+    if (!tenuta_.isValid() || tenuta_.contains(parte)) return Parte(parte);
+    QImage uscita = immagine_.copy(parte.translated(-tenuta_.topLeft()));
+    return uscita.format() == QImage::Format_ARGB32_Premultiplied ? uscita : uscita.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage LayerTesto::Cima(int x0, int x1, int righe) const {
     const QRect parte = QRect(x0, 0, x1 - x0, righe).intersected(Rettangolo());
     if (parte.isEmpty()) return {};

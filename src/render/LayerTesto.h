@@ -52,6 +52,8 @@ public:
 
     // The whole picture (drawn whole when partial: as large as the picture itself).
     QImage Immagine() const;
+    // The pixels of parte that are held, the rest transparent: nothing is drawn for it.
+    QImage Tenuti(const QRect& parte) const;
     // The pixels of parte (within the picture), premultiplied ARGB.
     QImage Parte(const QRect& parte) const;
     // Draws beforehand the pixels of parte, so that the Parte calls of a frame's threads find

@@ -12,11 +12,13 @@
 #include "render/ContestoRendering.h"
 #include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
+#include "render/Intro.h"
 #include "render/Intro01.h"
 #include "render/LimiteRighe.h"
 #include "render/NomiRendering.h"
 
 #include <QDataStream>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QFont>
 #include <QFontMetricsF>
@@ -24,6 +26,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -764,9 +767,12 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
 }
 
 
+// What a layer made in part holds when no frame shows any of it: its first pixel.
+const QRect Niente(0, 0, 1, 1);
+
 // The pixels of a logo line's layers (of that size) that some frame of the intro shows, as the
 // intro places them; an invalid rectangle when all of them may show.
-QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
+QRect TenutaRiga(const Ingressi& in, int n, QSize layer, const std::function<int()>& primaRigaRiflesso) {
     const ContestoRendering& c = in.c;
     const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
     const QRect frame(0, 0, W, H);
@@ -781,7 +787,7 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
     case 6:
     case 7:
         // Line 1 alone, at its own size in the middle of the frame.
-        if (n != 0) return QRect(0, 0, 0, 0);
+        if (n != 0) return Niente;
         return ParteNelFrame(QRectF((W - layer.width()) / 2, (H - layer.height()) / 2, layer.width(), layer.height()), tutto,
                              layer, frame);
     case 8: {
@@ -792,7 +798,7 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
         }
         const LayoutIntro8 l = CalcolaLayoutIntro8(larghezze, altezze, in.imp.Interlinea, W, H);
         if (n == 0) return ParteNelFrame(QRectF(l.x[0], l.y[0] - 20, layer.width(), layer.height()), tutto, layer, frame);
-        if (n == 3) return QRect(0, 0, 0, 0);
+        if (n == 3) return Niente;
         // Lines 2 and 3 grow out of the bar: every frame of the run, and the preview.
         const float N = ImpostazioniGlobali.TotaleFrame;
         QRect parte;
@@ -809,8 +815,19 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer) {
         // Rebuilt every frame: what this frame opens, every row for its reflection.
         StatoIntro9 stato{1, 1.0f};
         if (!(c.FrameCorrente == 0.0f && anteprima)) stato = CalcolaStatoIntro9(c.FrameCorrente);
-        if (stato.Riga != n + 1 || stato.Fattore <= 0.0f) return QRect(0, 0, 0, 0);
-        return ColonneIntro9(layer, stato.Fattore, W);
+        if (stato.Riga != n + 1 || stato.Fattore <= 0.0f) return Niente;
+        // The rows the frame shows of the layer (it ends on the centre line), and those its
+        // reflection, raised by three times the whole layer's clear rows, samples.
+        const int rh = layer.height() / 2;
+        const int prima = primaRigaRiflesso();
+        int r0 = layer.height() - H / 2;
+        if (prima != 99999 && rh > 0) {
+            const int u0 = std::max(0, rh - (H - (H / 2 - 3 * prima)));
+            if (u0 < rh) r0 = std::min(r0, static_cast<int>(std::floor((u0 + 0.5) * layer.height() / rh - 0.5)));
+        }
+        r0 = std::max(0, r0 - 4);
+        const QRect colonne = ColonneIntro9(layer, stato.Fattore, W);
+        return QRect(colonne.x(), r0, colonne.width(), layer.height() - r0).intersected(colonne);
     }
     default:
         return {};
@@ -827,7 +844,7 @@ QRect ParteLogo(const Ingressi& in) {
         if (!RigaLogo(in.c.RigheTesto[static_cast<size_t>(n)])) continue;
         const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
         if (!tenuta.isValid()) return logo;
-        if (tenuta.isEmpty() || in.lw <= 0 || in.lh <= 0) continue;
+        if (tenuta == Niente || in.lw <= 0 || in.lh <= 0) continue;
         const GeometriaRiga& g = in.c.GeometriaOggetti[static_cast<size_t>(n)];
         const QRectF posto(QPointF(in.mx - g.Sinistra, in.my - g.Alto), QSizeF(in.lw, in.lh));
         const qreal sx = qreal(in.logoPropria.width()) / in.lw, sy = qreal(in.logoPropria.height()) / in.lh;
@@ -890,6 +907,25 @@ LayerTesto OggettoInParte(StileRiga stile, float limite, const QRect& tenuta, co
     });
 }
 
+// The first visible row of the reflection of line n's whole layer (99999 when none), found
+// from its top rows alone, drawn for it; kept while the line, its style and its logo file stay.
+int PrimaRigaRiflessoLogo(const Ingressi& in, VoceCacheTesto& voce, int n, float limite) {
+    Ingressi senza = in;
+    senza.logo = QImage();
+    senza.parteLogo = QRect();
+    senza.tenuta = {};
+    const QFileInfo info(in.imp.Logo);
+    Chiave k;
+    k << ChiaveOggetto(senza, voce, n, false) << in.imp.Logo << info.lastModified() << info.size() << in.logoPropria;
+    if (k.Dati() == voce.ChiavePrimaRiga) return voce.PrimaRiga;
+    StileRiga stile = StileDellaRiga(senza, voce, n);
+    stile.logoPropria = in.logoPropria;
+    const LayerTesto prova = OggettoInParte(stile, limite, Niente, {}, {});
+    voce.PrimaRiga = PrimaRigaRiflessoLayer(prova, voce.Geometria.height() / 2);
+    voce.ChiavePrimaRiga = k.Dati();
+    return voce.PrimaRiga;
+}
+
 }  // namespace
 
 void CreaOggettiTesto(ContestoRendering& c) {
@@ -905,6 +941,10 @@ void CreaOggettiTesto(ContestoRendering& c) {
     in.my = margini.height();
     const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
 
+    // Far enough for the wider of the two stacks that may be drawn.
+    const float limite = std::max(imp.FontGlowCheck ? imp.FontGlowSize : 0, imp.FontShadowCheck ? (3 * imp.FontShadowSize) / 2 : 0) * 0.5f + 1.0f;
+    // Intro 6 enlarging a logo with clear pixels: its part anchored at the layer's corner.
+    bool ancorata = false;
     // Every line's geometry, then what of the logo lines' layers the frames show.
     const auto geometrie = [&] {
         for (int n = 0; n < NumeroRigheTesto; ++n) {
@@ -923,8 +963,12 @@ void CreaOggettiTesto(ContestoRendering& c) {
             const GeometriaRiga& g = c.GeometriaOggetti[static_cast<size_t>(n)];
             if (!RigaLogo(c.RigheTesto[static_cast<size_t>(n)]) || (g.Larghezza <= W && g.Altezza <= H)) continue;
             const QSize layer(g.Larghezza, g.Altezza);
-            const QRect tenuta = TenutaRiga(in, n, layer);
-            if (tenuta != QRect(QPoint(0, 0), layer)) in.tenuta[static_cast<size_t>(n)] = tenuta.isValid() ? tenuta : QRect(0, 0, 0, 0);
+            VoceCacheTesto& voce = c.CacheLayer.Righe[static_cast<size_t>(n)];
+            QRect tenuta = TenutaRiga(in, n, layer, [&] { return PrimaRigaRiflessoLogo(in, voce, n, limite); });
+            // Smoothed from the whole logo onto pixels of the layer's own coordinates: Qt rounds a
+            // clear pixel's enlargement as the whole layer's drawing does only so.
+            if (ancorata && tenuta.isValid() && !tenuta.isEmpty()) tenuta = QRect(QPoint(0, 0), tenuta.bottomRight());
+            if (tenuta != QRect(QPoint(0, 0), layer)) in.tenuta[static_cast<size_t>(n)] = tenuta.isValid() && !tenuta.isEmpty() ? tenuta : Niente;
         }
     };
     // The logo at its own size (intro 6 scales it); of a logo larger than the frame only the
@@ -938,20 +982,27 @@ void CreaOggettiTesto(ContestoRendering& c) {
             in.lh = propria.height() * scala / 100;
         };
         QSize propria;
-        in.logo = c.Immagini.CaricaParte(
-            imp.Logo,
-            [&](QSize p) {
-                dimensioni(p);
-                geometrie();
-                in.parteLogo = ParteLogo(in);
-                return in.parteLogo;
-            },
-            propria, Assenza::Segnalata);
+        const auto carica = [&] {
+            in.logo = c.Immagini.CaricaParte(
+                imp.Logo,
+                [&](QSize p) {
+                    dimensioni(p);
+                    geometrie();
+                    in.parteLogo = ancorata ? QRect(QPoint(0, 0), p) : ParteLogo(in);
+                    return in.parteLogo;
+                },
+                propria, Assenza::Segnalata);
+        };
+        carica();
+        if (scala != 100 && in.logo.hasAlphaChannel()) {
+            ancorata = true;
+            carica();
+        }
         dimensioni(propria);
         if (propria.isEmpty()) in.logo = QImage();
     }
     geometrie();
-    in.parteLogo = in.logo.isNull() ? QRect() : ParteLogo(in);
+    in.parteLogo = in.logo.isNull() ? QRect() : ancorata ? QRect(QPoint(0, 0), in.logoPropria) : ParteLogo(in);
 
     static_assert(std::tuple_size_v<decltype(c.CacheLayer.Righe)> == NumeroRigheTesto);
     for (int n = 0; n < NumeroRigheTesto; ++n) {
@@ -968,8 +1019,6 @@ void CreaOggettiTesto(ContestoRendering& c) {
         const QRect& g = voce.Geometria;
         const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
 
-        // Far enough for the wider of the two stacks that may be drawn.
-        const float limite = std::max(imp.FontGlowCheck ? imp.FontGlowSize : 0, imp.FontShadowCheck ? (3 * imp.FontShadowSize) / 2 : 0) * 0.5f + 1.0f;
         const QByteArray ombra = ChiaveOmbra(in, voce, n);
         const QByteArray oggetto = ChiaveOggetto(in, voce, n);
         if (Parziale(voce, tenuta)) {
@@ -1004,8 +1053,10 @@ void CreaOggettiTesto(ContestoRendering& c) {
         if (ombra != voce.ChiaveOmbra) {
             const std::vector<QPainterPath> pezzi =
                 stile.ombra ? PezziSeparati(stile.percorso.translated(stile.spostamentoOmbra), 2) : std::vector<QPainterPath>();
-            const QImage disegno = DisegnaOmbra(stile, campo, pezzi, parte);
-            const LayerTesto layer = inParte ? OmbraInParte(stile, limite, parte, disegno) : LayerTesto(disegno);
+            // Only intros 1 and 10 draw the shadow layers: the others' frames show none of it.
+            const QRect parteOmbra = inParte && in.intro != 1 && in.intro != 10 ? Niente : parte;
+            const QImage disegno = DisegnaOmbra(stile, campo, pezzi, parteOmbra);
+            const LayerTesto layer = inParte ? OmbraInParte(stile, limite, parteOmbra, disegno) : LayerTesto(disegno);
             AggiornaFile(c, layer, c.LayerOmbra[n], voce.FileOmbra, NomiRendering::LayerOmbra, n + 1);
             c.LayerOmbra[n] = layer;
             voce.ChiaveOmbra = ombra;

@@ -4,6 +4,7 @@
 // it reaches the frame, as the whole would be.
 #include "AiutoIntro.h"
 #include "common/BombeImmagini.h"
+#include "common/PiccoMemoria.h"
 
 #include "render/DisegnoIntro.h"
 #include "render/GeometriaIntro.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -358,11 +360,8 @@ TEST(LogoFoto, ALogoLineLargerThanTheFrameDrawsAsItsWholeLayer) {
                 EXPECT_EQ(inParte, intero);
                 EXPECT_GE(intero.width(), 2400);
                 EXPECT_GE(intero.height(), 1400);
-                // Intro 6 enlarges its logo by Intro6LogoScala: Qt's smoothing of a part of a picture
-                // with clear pixels may round a channel of a few pixels the other way.
-                const int tolleranza = caso.intro == 6 && logo == png ? 1 : 0;
                 for (size_t i = 0; i < frame.size(); ++i)
-                    EXPECT_EQ(PixelDiversi(frame[i], attesi[i], frame[i].rect(), tolleranza), 0) << "frame " << i;
+                    EXPECT_EQ(PixelDiversi(frame[i], attesi[i], frame[i].rect(), 0), 0) << "frame " << i;
             }
         }
     }
@@ -401,4 +400,84 @@ TEST(LogoFoto, APartOfAJpegHasThePixelsOfTheWhole) {
             EXPECT_EQ(PixelDiversi(letta.Immagine, intera.Immagine.copy(parte), QRect(QPoint(0, 0), parte.size()), 0), 0);
         }
     }
+}
+
+// A logo line's layer of a logo larger than the frame is its own size, but only the part some
+// frame shows is made, decoded and written: a frame's worth (and the margins its smoothing and
+// the intros' moves need), not the photo's; a moving line holds more than a fixed one.
+TEST(LogoFoto, ALogoLineMakesOnlyWhatTheFramesShow) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("grande.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 6000, 4000, 3, JCS_RGB, 80, [](int y, uchar* riga) { RigaVaria(6000, y, riga); }));
+    struct {
+        int intro, moto;
+        bool anima;
+        QSize massima;  // the part held, at most
+        float N = 200;
+    } casi[] = {
+        {1, 1, false, {1960, 1120}},  // fixed: the frame's worth
+        {1, 2, true, {6100, 1120}},   // the block crosses the frame: every column, the frame's rows
+        {7, 1, false, {1960, 1120}},
+        {9, 1, false, {1960, 4100}},  // every row, for the reflection
+        {6, 1, false, {1960, 1120}},
+        {9, 1, true, {1, 1}},       // the run's frame 0 shows no line: nothing of it made
+        {1, 2, true, {1, 1}, 1.0f},  // a run of one frame, which shows no text
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(testing::Message() << "intro " << caso.intro << " kind " << caso.moto);
+        BancoIntro b(caso.intro);
+        b.imp.Testo1 = QStringLiteral("#LOGO");
+        b.imp.Logo = foto;
+        b.imp.Intro1Lista = caso.moto;
+        b.imp.Intro6LogoScala = 100;
+        b.Frame(0, caso.anima, caso.N);
+        b.contesto.ScritturaFile.Attendi();
+        const LayerTesto& layer = b.contesto.LayerOggetto[0];
+        EXPECT_GE(layer.Larghezza(), 6000);
+        EXPECT_GE(layer.Altezza(), 4000);
+        ASSERT_TRUE(layer.InParteSola());
+        EXPECT_LE(layer.Tenuta().width(), caso.massima.width());
+        EXPECT_LE(layer.Tenuta().height(), caso.massima.height());
+        EXPECT_EQ(layer.PixelTenuti().size(), layer.Tenuta().size());
+        // The working pictures hold the part made.
+        for (const LayerTesto* l : {&b.contesto.LayerOggetto[0], &b.contesto.LayerOmbra[0]}) {
+            const QString file = l == &b.contesto.LayerOggetto[0] ? QStringLiteral("/Video/Oggetto_1.png") : QStringLiteral("/Video/Ombra_1.png");
+            EXPECT_EQ(QImage(PercorsoOutput + file).size(), l->Tenuta().size()) << file.toStdString();
+        }
+    }
+}
+
+// A part of more pixels than the memory limit holds is refused at the header, as the whole
+// picture would be decoded smaller; a part within it of the same picture is read.
+TEST(LogoFoto, APartPastTheMemoryLimitIsRefusedBeforeItsPixels) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("enorme.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 8200, 8200, 3, JCS_RGB, 50, [](int, uchar* riga) { std::memset(riga, 90, 8200 * 3); }));
+    for (const auto& [parte, letta] : {std::pair{QRect(0, 0, 8200, 8200), false}, std::pair{QRect(4000, 4000, 300, 200), true}}) {
+        OpzioniLettura opzioni;
+        opzioni.Ritaglio = [parte = parte](QSize) { return parte; };
+        const ImmagineLetta esito = LeggiImmagine(foto, opzioni);
+        EXPECT_EQ(esito.Letta(), letta) << parte.width();
+        if (letta) EXPECT_EQ(esito.Immagine.size(), parte.size());
+        else EXPECT_EQ(esito.Rifiuto, RifiutoImmagine::TroppiPixel);
+    }
+}
+
+// Intro 9 places a large logo's reflection by the whole layer's first visible row, found from
+// its top rows a few columns at a time: a logo as wide and tall as a photo is never squeezed
+// whole to find it.
+TEST(LogoFoto, IntroNineFindsALargeLogosReflectionWithinAFewColumnsAtATime) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("quadrata.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 8000, 8000, 3, JCS_RGB, 50, [](int y, uchar* riga) { std::memset(riga, 40 + y % 100, 8000 * 3); }));
+    BancoIntro b(9);
+    b.imp.Testo1 = QStringLiteral("#LOGO");
+    b.imp.Logo = foto;
+    const qint64 crescita = picco::Crescita([&] {
+        b.Frame(0, false);
+        b.contesto.ScritturaFile.Attendi();
+    });
+    if (crescita < 0) GTEST_SKIP() << "the kernel keeps no peak that can be reset";
+    // The whole layer squeezed at once would take 256 MB.
+    EXPECT_LT(crescita, 180LL << 20);
 }
