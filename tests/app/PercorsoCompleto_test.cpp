@@ -184,7 +184,7 @@ TEST(PercorsoCompleto, AWorkFolderWhereNothingCanBeWrittenStillGivesTheVideoAndS
         std::unique_ptr<DiscoFinto> disco;
         std::vector<FileNonScritto> attesi;
         {
-            Programma programma;
+            Programma programma(FineForzataDiProva);
             CodificaFinta(programma);
             Utente utente(programma);
             utente.allApertura = [&] {
@@ -235,7 +235,7 @@ TEST(PercorsoCompleto, AWorkFolderWhereNothingCanBeWrittenStillGivesTheVideoAndS
 TEST(PercorsoCompleto, AFullVideoFolderStopsTheRunWithItsReason) {
     CasaProgramma ambiente({{"FINTO_MODO", "ok"}});
     std::unique_ptr<DiscoFinto> disco;
-    Programma programma;
+    Programma programma(FineForzataDiProva);
     CodificaFinta(programma);
     Utente utente(programma);
     utente.chiudeAllaFine = false;
