@@ -26,6 +26,13 @@ void FineForzataDiProva(bool salvata) {
     ::_exit(kCodiceFineForzata);
 }
 
+// GoogleTest has made its premature-exit file by the time environments are set up; a copy of
+// this program started by a test must not remove the parent's file when it ends normally.
+class SenzaFileUscitaPrematura : public ::testing::Environment {
+public:
+    void SetUp() override { ::unsetenv("TEST_PREMATURE_EXIT_FILE"); }
+};
+
 int main(int argc, char** argv) {
     QTemporaryDir casa;
     if (!casa.isValid()) return 1;
@@ -48,5 +55,6 @@ int main(int argc, char** argv) {
     }
     QApplication applicazione(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new SenzaFileUscitaPrematura);
     return RUN_ALL_TESTS();
 }
