@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -50,29 +51,36 @@ private:
     void Veglia(std::chrono::milliseconds pazienza) {
         std::unique_lock<std::mutex> blocco(mutex_);
         if (fatto_.wait_for(blocco, pazienza, [this] { return fine_; })) return;
-        // Before this end has a reader of its own, only a reader waiting there lets it open.
+        // Before this end has a reader of its own, only a reader waiting there lets it open; that
+        // reader then waits in its read while it is told, and reads the end once this closes.
         const int scrittore = ::open(nome_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        const int fd = ::open(nome_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        bool atteso = false;
         if (scrittore >= 0) {
-            struct stat info {};
-            atteso = ::fstat(scrittore, &info) == 0 && S_ISFIFO(info.st_mode);
+            if (Tubo(scrittore)) Segnala();
             ::close(scrittore);
         }
-        if (fd >= 0) {
-            struct stat info {};
-            if (::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) {
-                sbloccato_ = true;
-                // With a reader here this open cannot wait: a reader that came meanwhile goes on too.
+        const int fd = ::open(nome_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        if (Tubo(fd)) {
+            sbloccato_ = true;
+            char dati[65536];
+            bool scritto = false;
+            do {
+                // With a reader here this open cannot wait: a reader that came since goes on too.
                 const int altro = ::open(nome_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (altro >= 0) ::close(altro);
-                char dati[65536];
-                while (!fatto_.wait_for(blocco, std::chrono::milliseconds(5), [this] { return fine_; }))
-                    while (::read(fd, dati, sizeof dati) > 0) atteso = true;
-            }
-            ::close(fd);
+                while (::read(fd, dati, sizeof dati) > 0)
+                    if (!std::exchange(scritto, true)) Segnala();
+            } while (!fatto_.wait_for(blocco, std::chrono::milliseconds(5), [this] { return fine_; }));
         }
-        if (atteso && segnala_) ADD_FAILURE() << "something opened the pipe " << nome_.constData() << " and waited on it";
+        ::close(fd);
+    }
+    static bool Tubo(int fd) {
+        struct stat info {};
+        return ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode);
+    }
+    void Segnala() {
+        sbloccato_ = true;
+        if (segnala_) ADD_FAILURE() << "something opened the pipe " << nome_.constData() << " and waited on it";
     }
 
     QByteArray nome_;

@@ -155,7 +155,7 @@ TEST(FileRegolare, ANameSwappedWithAPipeOrADeviceNeverOpensThem) {
             if (passi != visti) {
                 visti = passi;
                 ultimoPasso = ora;
-            } else if (ora - ultimoPasso > std::chrono::seconds(3)) {
+            } else if (fermo || ora - ultimoPasso > std::chrono::seconds(3)) {
                 for (const QByteArray& n : {a, b.front()}) {
                     const int fd = ::open(n.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                     if (fd >= 0) {
@@ -168,7 +168,7 @@ TEST(FileRegolare, ANameSwappedWithAPipeOrADeviceNeverOpensThem) {
         }
     });
     int letti = 0;
-    for (int i = 0; i < 100000; ++i, ++passi) {
+    for (int i = 0; i < 100000 && !fermo; ++i, ++passi) {
         FileRegolare file = FileRegolare::Apri(i % 2 ? nome : link);
         QByteArray dati;
         if (file.Aperto() && file.LeggiTutto(dati) && dati == "dodici byte!") ++letti;
