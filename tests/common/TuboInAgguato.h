@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -63,7 +64,10 @@ private:
         if (Tubo(fd)) {
             sbloccato_ = true;
             char dati[65536];
-            bool scritto = false;
+            // A writer that waited is let go by this open; until it writes or closes, a read finds
+            // it there and nothing to read.
+            bool scritto = ::read(fd, dati, sizeof dati) < 0 && errno == EAGAIN;
+            if (scritto) Segnala();
             do {
                 // With a reader here this open cannot wait: a reader that came since goes on too.
                 const int altro = ::open(nome_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
