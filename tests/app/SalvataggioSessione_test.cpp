@@ -10,6 +10,7 @@
 #include "CorsaProgramma.h"
 #include "common/MouseSintetico.h"
 #include "common/PermessiOrdinari.h"
+#include "common/TuboInAgguato.h"
 #include "controls/Orvlrbutton.h"
 #include "dialogs/Forvdlgmessaggi.h"
 #include "platform/CartelleUtente.h"
@@ -386,7 +387,7 @@ TEST(SalvataggioSessione, AYesToReplaceAProjectLinkedToAPipeLeavesThePipeAlone) 
     {
         Programma p(FineForzataDiProva);
         ASSERT_TRUE(QDir().mkpath(casa.Sotto("altrove")));
-        ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+        ASSERT_TRUE(PiantaTubo(tubo));
         QFile::remove(PercorsoFileProgetto());
         ASSERT_TRUE(QFile::link(tubo, PercorsoFileProgetto()));
     }

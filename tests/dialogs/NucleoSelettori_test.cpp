@@ -1,6 +1,7 @@
 #include "dialogs/NucleoSelettori.h"
 
 #include "common/CasaTemporanea.h"
+#include "common/TuboInAgguato.h"
 
 #include <gtest/gtest.h>
 
@@ -229,11 +230,11 @@ TEST(NucleoSelettori, StoricoIlleggibileMaiSovrascritto) {
     };
     const std::vector<Caso> casi = {
         {"folder", [](const QString& f) { QDir().mkdir(f); }, [](const QString& f) { return QFileInfo(f).isDir(); }},
-        {"pipe", [](const QString& f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0); },
+        {"pipe", [](const QString& f) { ASSERT_TRUE(PiantaTubo(f)); },
          [](const QString& f) { return QFileInfo(f).exists() && !QFileInfo(f).isFile(); }},
         // A link to a pipe, never to a device: a writer that followed it would replace the device.
         {"link to a pipe", [](const QString& f) {
-             ASSERT_EQ(::mkfifo(QFile::encodeName(f + ".tubo").constData(), 0600), 0);
+             ASSERT_TRUE(PiantaTubo(f + ".tubo"));
              ASSERT_TRUE(QFile::link(f + ".tubo", f));
          },
          [](const QString& f) { return QFileInfo(f).isSymLink() && !QFileInfo(f + ".tubo").isFile(); }},

@@ -3,6 +3,7 @@
 #include "AiutoCodifica.h"
 #include "common/BombeImmagini.h"
 #include "common/CasaTemporanea.h"
+#include "common/TuboInAgguato.h"
 #include "platform/Jpeg.h"
 #include "project/TestiMessaggi.h"
 
@@ -211,7 +212,7 @@ TEST(ControlloFrame, AFrameMeetsTheReadersOwnLimits) {
          TestoMessaggio(VoceMessaggio::TroppeScansioni, 1).arg(LimiteScansioniJpeg)},
         {"a header of zeros, 2 GB", [](const QString& p) { return bombe::ScriviTestataSparsa(p, qint64(2) << 30); },
          TestoMessaggio(VoceMessaggio::FileTroppoGrandePerImmagine, 1)},
-        {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        {"a pipe", [](const QString& p) { return PiantaTubo(p); },
          TestoMessaggio(VoceMessaggio::ImmagineNonFile, 1)},
     };
     for (const auto& c : casi) {

@@ -269,7 +269,7 @@ TEST_F(LavoroFinto, ALogPipeOrLinkIsReplacedAndTheRunGoesOn) {
         QFile::remove(altrove);
         std::unique_ptr<TuboInAgguato> tubo;
         if (std::strcmp(caso, "a pipe") == 0) {
-            tubo = std::make_unique<TuboInAgguato>(log);
+            tubo = std::make_unique<TuboInAgguato>(log, std::chrono::seconds(3));
             ASSERT_TRUE(tubo->Creato());
         } else if (!ultimo) {
             if (std::strcmp(caso, "a dangling link") != 0) {

@@ -23,7 +23,11 @@
 
 namespace {
 
+// A regular file's bytes; nothing for anything else, which is looked at, never opened: a pipe
+// would hold the test.
 QByteArray Leggi(const QString& percorso) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(percorso).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -3,6 +3,7 @@
 #include "common/CasaTemporanea.h"
 #include "common/PermessiOrdinari.h"
 #include "common/SenzaProc.h"
+#include "common/TuboInAgguato.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -51,7 +50,7 @@ TEST(FileRegolare, RefusesAtOnceWhatIsNotARegularFile) {
     const QString cartella = casa.Sotto("cartella");
     ASSERT_TRUE(QDir().mkpath(cartella));
     const QString fifo = casa.Sotto("tubo.txt");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(PiantaTubo(fifo));
     ASSERT_TRUE(QFile::link(fifo, casa.Sotto("link_tubo.txt")));
     ASSERT_TRUE(QFile::link(file, casa.Sotto("link_file.txt")));
     ASSERT_TRUE(QFile::link("/dev/zero", casa.Sotto("link_zero.txt")));
@@ -90,7 +89,7 @@ TEST(FileRegolare, RefusesAtOnceWhatIsNotARegularFile) {
 TEST(FileRegolare, WhatIsNotARegularFileIsRefusedWithoutBeingOpened) {
     CasaTemporanea casa;
     const QString fifo = casa.Sotto("tubo.png");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(PiantaTubo(fifo));
     ASSERT_TRUE(QFile::link(fifo, casa.Sotto("link_tubo.png")));
     const QString cartella = casa.Sotto("cartella.png");
     ASSERT_TRUE(QDir().mkpath(cartella));
@@ -138,17 +137,38 @@ TEST(FileRegolare, ANameSwappedWithAPipeOrADeviceNeverOpensThem) {
 
     std::atomic<bool> fine{false};
     std::atomic<long> scambiati{0};
+    // An open that waits on the pipe holds the loop: after 3 s without a step the pipe gets a
+    // writer for a moment, under whichever name it has, and the test fails instead of hanging.
+    std::atomic<int> passi{0};
+    std::atomic<bool> fermo{false};
     std::thread scambiatore([&] {
         const QByteArray a = QFile::encodeName(nome);
         std::vector<QByteArray> b;
         for (const QString& p : scambi) b.push_back(QFile::encodeName(p));
+        auto ultimoPasso = std::chrono::steady_clock::now();
+        int visti = 0;
         for (size_t i = 0; !fine; ++i) {
             const QByteArray& altro = b[i / 2 % b.size()];
             if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, altro.constData(), RENAME_EXCHANGE) == 0) ++scambiati;
+            if (i % 64 != 0) continue;
+            const auto ora = std::chrono::steady_clock::now();
+            if (passi != visti) {
+                visti = passi;
+                ultimoPasso = ora;
+            } else if (fermo || ora - ultimoPasso > std::chrono::seconds(3)) {
+                for (const QByteArray& n : {a, b.front()}) {
+                    const int fd = ::open(n.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0) {
+                        fermo = true;
+                        ::close(fd);
+                    }
+                }
+                ultimoPasso = ora;
+            }
         }
     });
     int letti = 0;
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 100000 && !fermo; ++i, ++passi) {
         FileRegolare file = FileRegolare::Apri(i % 2 ? nome : link);
         QByteArray dati;
         if (file.Aperto() && file.LeggiTutto(dati) && dati == "dodici byte!") ++letti;
@@ -163,6 +183,7 @@ TEST(FileRegolare, ANameSwappedWithAPipeOrADeviceNeverOpensThem) {
             ++aperture;
     ::close(avvisi);
     if (scambiati == 0) GTEST_SKIP() << "this file system cannot swap two names";
+    EXPECT_FALSE(fermo) << "an open waited on the pipe";
     EXPECT_EQ(aperture, 0);
     EXPECT_GT(letti, 0);
 }
@@ -199,45 +220,6 @@ TEST(FileRegolare, ReadsTheCheckedFileAfterItsPathWasSwapped) {
     EXPECT_EQ(dati, QByteArray("il vero"));
 }
 
-// A pipe put where a file is read. A reader that opens it waits for a writer for ever; so, if it
-// is still there after two seconds, it is opened here for writing and closed, the reader goes on
-// with nothing to read, and Sbloccato tells that something waited on it.
-class TuboPerLettore {
-public:
-    explicit TuboPerLettore(const QString& percorso) : nome_(QFile::encodeName(percorso)) {
-        creato_ = ::mkfifo(nome_.constData(), 0600) == 0;
-        if (creato_)
-            filo_ = std::thread([this] {
-                std::unique_lock<std::mutex> blocco(mutex_);
-                if (fatto_.wait_for(blocco, std::chrono::seconds(2), [this] { return fine_; })) return;
-                const int fd = ::open(nome_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) {
-                    sbloccato_ = true;
-                    ::close(fd);
-                }
-            });
-    }
-    ~TuboPerLettore() {
-        {
-            std::lock_guard<std::mutex> blocco(mutex_);
-            fine_ = true;
-        }
-        fatto_.notify_all();
-        if (filo_.joinable()) filo_.join();
-    }
-    bool Creato() const { return creato_; }
-    bool Sbloccato() const { return sbloccato_; }
-
-private:
-    QByteArray nome_;
-    bool creato_ = false;
-    std::atomic<bool> sbloccato_{false};
-    std::mutex mutex_;
-    std::condition_variable fatto_;
-    bool fine_ = false;
-    std::thread filo_;
-};
-
 // Without /proc the file is opened again by name, and kept only when it is still the file that
 // was looked at: another file or a pipe put in its place meanwhile is refused, and the pipe is
 // not waited on.
@@ -257,7 +239,7 @@ TEST(FileRegolare, WithoutProcOnlyTheFileLookedAtIsRead) {
         Scrivi(file, "il vero");
         const QString altro = casa.Sotto("altro.png");
         Scrivi(altro, "l'altro");
-        std::unique_ptr<TuboPerLettore> tubo;
+        std::unique_ptr<TuboInAgguato> tubo;
         bool scambiato = c.scambio == Nessuno;
         std::function<void()> scambio;
         if (c.scambio != Nessuno)
@@ -265,7 +247,7 @@ TEST(FileRegolare, WithoutProcOnlyTheFileLookedAtIsRead) {
                 const QByteArray n = QFile::encodeName(file);
                 if (c.scambio == Tubo) {
                     ::unlink(n.constData());
-                    tubo = std::make_unique<TuboPerLettore>(file);
+                    tubo = std::make_unique<TuboInAgguato>(file, std::chrono::seconds(2));
                     scambiato = tubo->Creato();
                 } else {
                     scambiato = ::rename(QFile::encodeName(altro).constData(), n.constData()) == 0;

@@ -156,7 +156,7 @@ TEST(FileTesto, AFileIsWrittenThroughALinkOnlyToARegularFile) {
         bool linkAltrui = false;  // the link itself is another user's
     } casi[] = {
         {"a regular file", file, true},
-        {"a pipe", [](const QString& b) { ASSERT_EQ(::mkfifo(QFile::encodeName(b).constData(), 0600), 0); }, false},
+        {"a pipe", [](const QString& b) { ASSERT_TRUE(PiantaTubo(b)); }, false},
         {"a folder", [](const QString& b) { ASSERT_TRUE(QDir().mkpath(b)); }, false},
         {"nothing", [](const QString&) {}, false},
         {"another user's file", altrui, false},

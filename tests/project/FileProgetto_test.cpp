@@ -5,6 +5,7 @@
 #include "common/LimiteFile.h"
 #include "common/PermessiOrdinari.h"
 #include "common/VariabiliAmbiente.h"
+#include "common/TuboInAgguato.h"
 #include "platform/CartelleUtente.h"
 #include "platform/FileTesto.h"
 #include "project/ImpostazioniGlobali.h"
@@ -698,7 +699,7 @@ TEST_F(FileProgetto, AFileThatCannotBeReadIsToldWithTheReason) {
         std::function<void(const QString&)> crea;
         const char* motivo;  // in Italian, the language of a project not read; empty: the system's words
     } casi[] = {
-        {"a pipe", [](const QString& f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0); }, "non è un file"},
+        {"a pipe", [](const QString& f) { ASSERT_TRUE(PiantaTubo(f)); }, "non è un file"},
         {"a link to /dev/zero", [](const QString& f) { ASSERT_TRUE(QFile::link("/dev/zero", f)); }, "non è un file"},
         {"a folder", [](const QString& f) { ASSERT_TRUE(QDir().mkpath(f)); }, "non è un file"},
         {"far too large", [](const QString& f) {
@@ -899,10 +900,10 @@ TEST_F(FileProgetto, TheListOfRescuesIsNotTrusted) {
         const char* nome;
         std::function<void()> crea;
     } casi[] = {
-        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lista).constData(), 0600), 0); }},
+        {"a pipe", [&] { ASSERT_TRUE(PiantaTubo(lista)); }},
         // Never a link to a device here: a writer that followed it would replace the device.
         {"a link to a pipe", [&] {
-             ASSERT_EQ(::mkfifo(QFile::encodeName(casa.Sotto("tubo")).constData(), 0600), 0);
+             ASSERT_TRUE(PiantaTubo(casa.Sotto("tubo")));
              ASSERT_TRUE(QFile::link(casa.Sotto("tubo"), lista));
          }},
         {"a link to a file elsewhere", [&] {
@@ -1126,7 +1127,7 @@ TEST_F(FileProgetto, TheListNamesOnlyTheProgramsOwnCopiesEachOnce) {
     ScriviFile(progetto + ".nuovo", "nostra");
     ScriviFile(casa.Sotto("altrove/ProgettoQuenvox.txt.nuovo"), "non nostra");
     ASSERT_TRUE(QDir().mkpath(progetto + ".nuovo2"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(progetto + ".nuovo3").constData(), 0600), 0);
+    ASSERT_TRUE(PiantaTubo(progetto + ".nuovo3"));
     ScriviFile(casa.Sotto("altrove/vero.txt"), "altrove");
     ASSERT_TRUE(QFile::link(casa.Sotto("altrove/vero.txt"), progetto + ".nuovo4"));
     const QStringList righe = {
@@ -1169,7 +1170,7 @@ TEST_F(FileProgetto, AListThatCannotBeUsedHidesNoCopyOnDisk) {
          }},
         {"a pipe", [](const QString& lista) {
              QFile::remove(lista);
-             ASSERT_EQ(::mkfifo(QFile::encodeName(lista).constData(), 0600), 0);
+             ASSERT_TRUE(PiantaTubo(lista));
          }},
         {"a folder", [](const QString& lista) {
              QFile::remove(lista);

@@ -1,6 +1,7 @@
 #include "project/StiliTesto.h"
 
 #include "common/CasaTemporanea.h"
+#include "common/TuboInAgguato.h"
 #include "platform/CartelleUtente.h"
 #include "platform/FileTesto.h"
 
@@ -277,7 +278,7 @@ TEST(StiliTesto, WhatIsNotAFileOfASaneSizeIsNeitherListedNorApplied)
 {
     CasaTemporanea casa;
     Scrivi(casa.Sotto("buono.orvstyle"), BloccoColore(0xFFFF0000) + Leggi(Fixture("Strani.txt")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(casa.Sotto("tubo.orvstyle")).constData(), 0600), 0);
+    ASSERT_TRUE(PiantaTubo(casa.Sotto("tubo.orvstyle")));
     ASSERT_TRUE(QFile::link(casa.Sotto("tubo.orvstyle"), casa.Sotto("link_tubo.orvstyle")));
     ASSERT_TRUE(QFile::link("/dev/zero", casa.Sotto("zero.orvstyle")));
     {

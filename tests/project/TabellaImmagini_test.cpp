@@ -2,6 +2,7 @@
 
 #include "common/CasaTemporanea.h"
 #include "common/LinguaTemporanea.h"
+#include "common/TuboInAgguato.h"
 #include "platform/FileTesto.h"
 #include "project/TestiMessaggi.h"
 
@@ -113,7 +114,7 @@ TEST(TabellaImmagini, WhatIsNoListIsRefusedAndTold) {
          VoceMessaggio::ElencoImmaginiTroppoGrande, 190},
         {"1 GB", [](const QString& p) { ScriviFile(p, "OK\r\n"); QFile(p).resize(1024LL * 1024 * 1024); },
          VoceMessaggio::ElencoImmaginiTroppoGrande, 1024},
-        {"a pipe", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+        {"a pipe", [](const QString& p) { ASSERT_TRUE(PiantaTubo(p)); },
          VoceMessaggio::ElencoImmaginiNonFile, 0},
         {"a link to a device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
          VoceMessaggio::ElencoImmaginiNonFile, 0},

@@ -123,7 +123,7 @@ TEST(SalvaFrame, LaCartellaSiSvuotaDiTuttoCioCheSiChiamaComeUnFrame) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("altrove");
     }
-    ASSERT_EQ(::mkfifo(QFile::encodeName(cartella + QStringLiteral("Image_0002.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(PiantaTubo(cartella + QStringLiteral("Image_0002.bmp")));
     ASSERT_TRUE(QFile::link(altrove, cartella + QStringLiteral("Image_0003.jpg")));
     ASSERT_TRUE(QFile::link(b.casa.Sotto(QStringLiteral("nessuno")), cartella + QStringLiteral("Image_0004.jpg")));
     ASSERT_TRUE(PreparaCartellaFrame(PercorsoOutput));

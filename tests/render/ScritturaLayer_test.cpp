@@ -12,7 +12,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
+
+// The picture in a regular file; none for anything else, which is looked at, never opened: a
+// pipe left in the file's place would hold the test.
+QImage Immagine(const QString& percorso) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(percorso).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    return QImage(percorso);
+}
 
 QImage Tinta(QRgb colore) {
     QImage img(8, 4, QImage::Format_ARGB32_Premultiplied);
@@ -27,8 +37,8 @@ TEST(ScritturaLayer, LUltimaImmagineDiUnFileEQuellaScritta) {
     for (int i = 0; i < 50; ++i) scrittura.Accoda(a, Tinta(qRgba(i, 0, 0, 255)), 80);
     scrittura.Accoda(b, Tinta(qRgba(0, 0, 255, 255)), 80);
     scrittura.Attendi();
-    EXPECT_EQ(QImage(a).pixel(3, 2), qRgba(49, 0, 0, 255));
-    EXPECT_EQ(QImage(b).pixel(0, 0), qRgba(0, 0, 255, 255));
+    EXPECT_EQ(Immagine(a).pixel(3, 2), qRgba(49, 0, 0, 255));
+    EXPECT_EQ(Immagine(b).pixel(0, 0), qRgba(0, 0, 255, 255));
 }
 
 TEST(ScritturaLayer, QuelloInCodaEScrittoPrimaDellaFine) {
@@ -38,7 +48,7 @@ TEST(ScritturaLayer, QuelloInCodaEScrittoPrimaDellaFine) {
         ScritturaLayer scrittura;
         scrittura.Accoda(a, Tinta(qRgba(0, 200, 0, 255)), 80);
     }
-    EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
+    EXPECT_EQ(Immagine(a).pixel(0, 0), qRgba(0, 200, 0, 255));
 }
 
 // A file removed goes after what is being written, and in place of the picture that waited
@@ -57,7 +67,7 @@ TEST(ScritturaLayer, UnFileRimossoNonTornaDallaCoda) {
     }
     scrittura.Attendi();
     EXPECT_FALSE(QFile::exists(a));
-    EXPECT_EQ(QImage(b).pixel(0, 0), qRgba(0, 0, 19, 255));
+    EXPECT_EQ(Immagine(b).pixel(0, 0), qRgba(0, 0, 19, 255));
 }
 
 // A pipe where a picture goes holds nobody, and a link there leads the picture nowhere else:
@@ -66,7 +76,7 @@ TEST(ScritturaLayer, UnTuboOUnLinkAlPostoDelFileNonLoFermanoNeLoPortanoAltrove) 
     CasaTemporanea casa;
     const QString a = casa.Sotto(QStringLiteral("Oggetto_1.png")), b = casa.Sotto(QStringLiteral("Completo.png"));
     const QString altrove = casa.Sotto(QStringLiteral("altrove.png"));
-    TuboInAgguato tubo(a);
+    TuboInAgguato tubo(a, std::chrono::seconds(3));
     ASSERT_TRUE(tubo.Creato());
     ASSERT_TRUE(QFile::link(altrove, b));
     ScritturaLayer scrittura;
@@ -75,9 +85,9 @@ TEST(ScritturaLayer, UnTuboOUnLinkAlPostoDelFileNonLoFermanoNeLoPortanoAltrove) 
     scrittura.Attendi();
     EXPECT_FALSE(tubo.Sbloccato());
     EXPECT_TRUE(scrittura.NonScritti().empty());
-    EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
+    EXPECT_EQ(Immagine(a).pixel(0, 0), qRgba(0, 200, 0, 255));
     EXPECT_FALSE(QFileInfo(b).isSymLink());
-    EXPECT_EQ(QImage(b).pixel(0, 0), qRgba(0, 0, 200, 255));
+    EXPECT_EQ(Immagine(b).pixel(0, 0), qRgba(0, 0, 200, 255));
     EXPECT_FALSE(QFileInfo::exists(altrove));
 }
 
@@ -102,7 +112,7 @@ TEST(ScritturaLayer, UnImmagineCheNonCiStaSiDiceENonLasciaMezzoFile) {
     scrittura.Riprova();
     scrittura.Attendi();
     EXPECT_TRUE(scrittura.NonScritti().empty());
-    EXPECT_EQ(QImage(a).pixel(10, 20), grande.pixel(10, 20));
+    EXPECT_EQ(Immagine(a).pixel(10, 20), grande.pixel(10, 20));
 }
 
 // A picture written elsewhere that failed is told and tried again as one of the queue's; one
@@ -118,7 +128,7 @@ TEST(ScritturaLayer, UnImmagineScrittaAltroveCheNonCiStaSiDiceESiRiprova) {
     scrittura.Riprova();
     scrittura.Attendi();
     EXPECT_TRUE(scrittura.NonScritti().empty());
-    EXPECT_EQ(QImage(a).pixel(0, 0), qRgba(0, 200, 0, 255));
+    EXPECT_EQ(Immagine(a).pixel(0, 0), qRgba(0, 200, 0, 255));
     EXPECT_FALSE(QFileInfo::exists(b));
 }
 
