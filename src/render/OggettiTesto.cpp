@@ -568,11 +568,18 @@ public:
     }
     // The highest y that the ink of a stroke of the outline with round joins, semilarghezza
     // wide on each side (0: its fill), takes over columns [x0, x1) (infinity where there is
-    // none): at a distance d across, a point r above the outline is within r of it only if
-    // d^2 + r^2 <= r^2. The stroker's ink reaches a little farther than that, about a 120th of
-    // the distance (0.2 pixels at 25): twice as much is allowed for.
+    // none): a point h above the outline at a distance d across is within r of it only if
+    // d^2 + h^2 <= r^2. The stroker's ink reaches a little farther than r, about a 120th of it
+    // (0.2 pixels at 25): twice as much is allowed for.
     qreal CimaTratto(qreal x0, qreal x1, qreal semilarghezza) const {
-        return Tra(cime_, x0, x1, semilarghezza * 1.02 + 0.02);
+        const qreal portata = semilarghezza * 1.02 + 0.02;
+        qreal y = std::numeric_limits<qreal>::infinity();
+        for (size_t k = Indice(x0 - portata); k <= Indice(x1 + portata); ++k) {
+            const qreal da = static_cast<qreal>(k) * Colonne, a = da + Colonne;
+            const qreal discosto = std::max<qreal>({0, da - x1, x0 - a});
+            if (discosto <= portata) y = std::min(y, cime_[k] - std::sqrt(portata * portata - discosto * discosto));
+        }
+        return y;
     }
     // The runs within portata across of the points x in [x0, x1] that hold some outline: the
     // square of their distance across, and their top. A point (x, y) is no nearer the outline
@@ -591,15 +598,6 @@ public:
 private:
     size_t Indice(qreal x) const {
         return static_cast<size_t>(std::clamp<qreal>(std::floor(x / Colonne), 0, static_cast<qreal>(cime_.size() - 1)));
-    }
-    qreal Tra(const std::vector<qreal>& cime, qreal x0, qreal x1, qreal portata) const {
-        qreal y = std::numeric_limits<qreal>::infinity();
-        for (size_t k = Indice(x0 - portata); k <= Indice(x1 + portata); ++k) {
-            const qreal da = static_cast<qreal>(k) * Colonne, a = da + Colonne;
-            const qreal discosto = std::max<qreal>({0, da - x1, x0 - a});
-            if (discosto <= portata) y = std::min(y, cime[k] - std::sqrt(portata * portata - discosto * discosto));
-        }
-        return y;
     }
     std::vector<qreal> cime_;
 };
