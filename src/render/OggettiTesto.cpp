@@ -709,9 +709,11 @@ private:
                 alfe[static_cast<size_t>(y)] = 255;
                 continue;
             }
-            const auto i = static_cast<size_t>(d * PassiTratti + 0.5);
-            // Rows higher up are farther still.
-            if (i >= alfaGlow.size() || alfaGlow[i] == 0) break;
+            // Rows higher up are farther still (none of the outline near: no distance at all).
+            const qreal passo = d * PassiTratti + 0.5;
+            if (!(passo < static_cast<qreal>(alfaGlow.size()))) break;
+            const auto i = static_cast<size_t>(passo);
+            if (alfaGlow[i] == 0) break;
             alfe[static_cast<size_t>(y)] = alfaGlow[i];
         }
         return alfe;
