@@ -44,14 +44,15 @@ public:
     // each pixel as the whole picture's would be.
     void ScriviPilaTratti(QImage& destinazione, int inizio, const QColor& colore, int larghezzaFine,
                           QPoint spostamento = {}) const;
-    // The same over destinazione, which holds the field's pixels from angolo on (any rows and
-    // columns of it): each pixel as the whole picture's would be, only those measured.
-    void ScriviPilaTratti(QImage& destinazione, QPoint angolo, const QColor& colore, int larghezzaFine,
+    // The same over destinazione, any part of the picture: its pixel (0, 0) is the picture's
+    // origine. Only that part of the field is measured, each pixel as the whole picture's.
+    void ScriviPilaTratti(QImage& destinazione, QPoint origine, const QColor& colore, int larghezzaFine,
                           QPoint spostamento = {}) const;
     // The same stack drawn with pittore at (0, 0), a strip of columns at a time; only the
-    // columns [x0, x1) and rows [y0, y1) when given.
-    void DisegnaPilaTratti(QPainter& pittore, const QColor& colore, int larghezzaFine, int x0 = 0, int x1 = -1, int y0 = 0,
-                           int y1 = -1) const;
+    // columns [x0, x1) when given.
+    void DisegnaPilaTratti(QPainter& pittore, const QColor& colore, int larghezzaFine, int x0 = 0, int x1 = -1) const;
+    // Only the pixels of ritaglio, and only there is the field measured.
+    void DisegnaPilaTratti(QPainter& pittore, const QColor& colore, int larghezzaFine, const QRect& ritaglio) const;
 
 private:
     struct Vicino {
@@ -59,10 +60,10 @@ private:
     };
     // The distances of columns [x0, x1) and rows [y0, y1), row by row, into distanze.
     void MisuraStriscia(int x0, int x1, int y0, int y1, std::vector<float>& distanze) const;
-    // The stack of the field's columns [f0, f1) moved by spostamento, written over the pixels
-    // of destinazione, whose column 0 is the picture's column inizio and row 0 its row cima.
-    void ScriviStriscia(QImage& destinazione, int inizio, int f0, int f1, const std::vector<QRgb>& tabella,
-                        QPoint spostamento, std::vector<float>& distanze, int cima = 0) const;
+    // The stack of the field's pixels campo moved by spostamento, written over the pixels of
+    // destinazione, whose pixel (0, 0) is the picture's origine (every one of them lands in it).
+    void ScriviStriscia(QImage& destinazione, QPoint origine, const QRect& campo, const std::vector<QRgb>& tabella,
+                        QPoint spostamento, std::vector<float>& distanze) const;
     QSize dimensione_;
     float limite_;
     int striscia_;

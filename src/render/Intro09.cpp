@@ -114,31 +114,81 @@ void DisegnaOggetto(ContestoRendering& c, int k, float f) {
 
 }  // namespace
 
+namespace {
+
+// The first visible row of each column of a picture's squeezed reflection, among the rows
+// above fino (99999 where none), squeezed as PrimaRigaVisibile squeezes it.
+std::vector<int> PrimeRigheColonne(const QImage& parte, int rh, int fino) {
+    std::vector<int> prime(static_cast<size_t>(parte.width()), 99999);
+    QImage tela(parte.width(), std::min(fino, rh), QImage::Format_ARGB32_Premultiplied);
+    if (tela.isNull()) return prime;
+    tela.fill(0);
+    {
+        QPainter p(&tela);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(0, 0, parte.width(), rh), parte);
+    }
+    for (int j = tela.height() - 1; j >= 0; --j) {
+        const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(j));
+        const float fattore = FattoreRigaIntro9(j, rh);
+        for (int x = 0; x < tela.width(); ++x)
+            if (static_cast<int>(qAlpha(riga[x]) * fattore) != 0) prime[static_cast<size_t>(x)] = j;
+    }
+    return prime;
+}
+
+}  // namespace
+
 // Each column is squeezed on its own, so the whole layer's first visible row is the first of
-// any part's. A part is drawn only down to the rows an earlier row samples, the rows below left
-// clear; first where the ink may stand highest, then the columns whose ink may start above the
-// rows the best row so far samples (the others cannot show before it), neighbours drawn together.
+// any column's. The layer's geometry bounds the alpha of every step of columns row by row;
+// those bounds, squeezed as the layer is (the squeeze only weighs its rows), bound the first
+// row each step may show. Only the steps that may show a row above the best found so far are
+// drawn, and only down to the rows that row samples, those that may show highest first,
+// neighbours drawn together.
 int PrimaRigaRiflessoLayer(const LayerTesto& layer, int rh, int inVista) {
     if (!layer.Parziale() && !layer.InParteSola())
         return CreaRiflesso(layer.Immagine(), layer.Larghezza(), rh, ModoRiflesso::ScalaAlfa).PrimaRigaVisibile;
-    constexpr int Passo = 64, PassiVicini = 8;
+    constexpr int Passo = 64, PassiVicini = 2;
     const int H = layer.Altezza();
     // Each drawing is squeezed as tall as the layer: a tall one (a logo larger than the frame)
     // is drawn a few columns at a time, within about 64 MB.
     const int PassiPerParte = static_cast<int>(std::clamp<qint64>((qint64(64) << 20) / (qint64(Passo) * 4 * std::max(H, 1)), 1, 128));
     const int n = (layer.Larghezza() + Passo - 1) / Passo;
-    std::vector<int> inchiostro(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) inchiostro[static_cast<size_t>(k)] = layer.PrimaRigaInchiostro(k * Passo, (k + 1) * Passo);
     int prima = inVista;
     // Only rows above the best so far matter; squeezed row j reads the rows about
     // (j + 0.5) x H / rh: a few more for the filter.
     const auto righe = [&] {
         return prima == 99999 ? H : static_cast<int>(std::min<qint64>(H, static_cast<qint64>(prima) * H / rh + 8));
     };
-    // Steps [k0, k1), its ink no lower than cima.
-    const auto misura = [&](int k0, int k1, int cima) {
+    // The bound of each step's rows that may hold ink, a column each, as tall as the layer
+    // (rows not bounded may hold anything): squeezed, the first row each step may show. The
+    // squeeze keeps the width, so each column is sampled alone.
+    std::vector<int> possibile(static_cast<size_t>(n), 99999);
+    {
         const int fino = righe();
-        if (cima >= fino) return;
+        std::vector<std::pair<int, std::vector<int>>> alfe;
+        for (int k = 0; k < n; ++k) {
+            std::vector<int> a = layer.AlfaMassime(k * Passo, (k + 1) * Passo, fino);
+            if (std::any_of(a.begin(), a.end(), [](int v) { return v > 0; })) alfe.emplace_back(k, std::move(a));
+        }
+        if (!alfe.empty()) {
+            QImage limiti(static_cast<int>(alfe.size()), H, QImage::Format_ARGB32_Premultiplied);
+            if (limiti.isNull()) return prima;
+            for (int y = fino; y < H; ++y) std::memset(limiti.scanLine(y), 0xff, static_cast<size_t>(limiti.bytesPerLine()));
+            for (int y = 0; y < fino; ++y) {
+                auto* riga = reinterpret_cast<QRgb*>(limiti.scanLine(y));
+                for (size_t i = 0; i < alfe.size(); ++i) {
+                    const int a = std::clamp(alfe[i].second[static_cast<size_t>(y)], 0, 255);
+                    riga[i] = qRgba(a, a, a, a);
+                }
+            }
+            const std::vector<int> prime = PrimeRigheColonne(limiti, rh, std::min(fino, prima));
+            for (size_t i = 0; i < alfe.size(); ++i) possibile[static_cast<size_t>(alfe[i].first)] = prime[i];
+        }
+    }
+    // Steps [k0, k1) drawn down to the rows the best so far samples.
+    const auto misura = [&](int k0, int k1) {
+        const int fino = righe();
         const QImage disegno = layer.Cima(k0 * Passo, k1 * Passo, fino);
         if (disegno.isNull()) return;
         QImage parte(disegno.width(), H, QImage::Format_ARGB32_Premultiplied);
@@ -147,31 +197,29 @@ int PrimaRigaRiflessoLayer(const LayerTesto& layer, int rh, int inVista) {
             std::memcpy(parte.scanLine(y), disegno.constScanLine(y), static_cast<size_t>(disegno.bytesPerLine()));
         prima = std::min(prima, PrimaRigaVisibile(parte, rh, prima));
     };
-    const auto alta = std::min_element(inchiostro.begin(), inchiostro.end());
-    if (alta == inchiostro.end()) return prima;
-    const int primo = static_cast<int>(alta - inchiostro.begin());
-    misura(primo, primo + 1, *alta);
-    // The runs of neighbouring steps still to draw, highest ink first.
-    std::vector<std::tuple<int, int, int>> corse;  // ink, first step, end
+    const auto candidato = [&](int k) { return possibile[static_cast<size_t>(k)] < prima; };
+    // The runs of neighbouring steps that may show above the best, those that may show highest first.
+    std::vector<std::tuple<int, int, int>> corse;  // first row it may show, first step, end
     for (int k = 0; k < n;) {
-        if (k == primo || inchiostro[static_cast<size_t>(k)] >= righe()) {
+        if (!candidato(k)) {
             ++k;
             continue;
         }
         const int k0 = k;
-        int cima = inchiostro[static_cast<size_t>(k)];
+        int cima = possibile[static_cast<size_t>(k)];
         // Steps a few apart go together: each drawing costs a margin of columns on each side.
         int fine = k + 1;
-        for (++k; k < n && k != primo && k - k0 < PassiPerParte && k - fine < PassiVicini; ++k)
-            if (inchiostro[static_cast<size_t>(k)] < righe()) {
-                cima = std::min(cima, inchiostro[static_cast<size_t>(k)]);
+        for (++k; k < n && k - k0 < PassiPerParte && k - fine < PassiVicini; ++k)
+            if (candidato(k)) {
+                cima = std::min(cima, possibile[static_cast<size_t>(k)]);
                 fine = k + 1;
             }
         k = fine;
         corse.emplace_back(cima, k0, fine);
     }
     std::sort(corse.begin(), corse.end());
-    for (const auto& [cima, k0, k1] : corse) misura(k0, k1, cima);
+    for (const auto& [cima, k0, k1] : corse)
+        if (cima < prima) misura(k0, k1);
     return prima;
 }
 

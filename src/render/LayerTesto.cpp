@@ -179,9 +179,12 @@ QImage LayerTesto::Cima(int x0, int x1, int righe) const {
     return disegno;
 }
 
-int LayerTesto::PrimaRigaInchiostro(int x0, int x1) const {
-    if (!blocchi_ || !blocchi_->inchiostro) return 0;
-    return std::max(0, blocchi_->inchiostro(x0, x1));
+std::vector<int> LayerTesto::AlfaMassime(int x0, int x1, int righe) const {
+    righe = std::clamp(righe, 0, Altezza());
+    if (!blocchi_ || !blocchi_->inchiostro) return std::vector<int>(static_cast<size_t>(righe), 255);
+    std::vector<int> alfe = blocchi_->inchiostro(x0, x1, righe);
+    alfe.resize(static_cast<size_t>(righe), 255);
+    return alfe;
 }
 
 QImage LayerTesto::Ridotta(const QRect& richiesta, int livello, QRect* colonne) const {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class LayerTesto {
 public:
@@ -20,8 +21,9 @@ public:
     // the picture, or its top rows alone for Cima): premultiplied ARGB of that size. For InParte,
     // any part of the picture.
     using Disegnatore = std::function<QImage(const QRect& colonne)>;
-    // A row above which columns [x0, x1) hold no ink, from the drawing's geometry alone.
-    using Inchiostro = std::function<int(int x0, int x1)>;
+    // Upper bounds of the alpha of the top righe rows of columns [x0, x1), a row each, from the
+    // drawing's geometry alone: no pixel of a row holds more.
+    using Inchiostro = std::function<std::vector<int>(int x0, int x1, int righe)>;
 
     LayerTesto() = default;
     // Keeps the picture as it is.
@@ -61,8 +63,9 @@ public:
     void Prepara(const QRect& parte) const;
     // The top righe rows of columns [x0, x1), drawn apart: nothing of them is kept for the frames.
     QImage Cima(int x0, int x1, int righe) const;
-    // A row above which columns [x0, x1) are clear, found without drawing them (0 when unknown).
-    int PrimaRigaInchiostro(int x0, int x1) const;
+    // Upper bounds of the alpha of the top righe rows of columns [x0, x1), found without
+    // drawing them (255 where unknown).
+    std::vector<int> AlfaMassime(int x0, int x1, int righe) const;
     // Reduced copies of a partial picture, each level half the size of the one before.
     static constexpr int LivelloMassimo = 6;
     // The columns that cover parte, as tall as the picture, 2^livello times smaller (null for

@@ -478,7 +478,7 @@ QImage DisegnaOmbra(const StileRiga& s, const CampoRiga& campo, const std::vecto
     return layer;
 }
 
-// The logo, the glow or the outer outline of columns [x0, x1): all of the glow's layer, true,
+// The logo, the glow or the outer outline of the pixels parte: all of the glow's layer, true,
 // or what lies under outline 1 and the fill.
 bool DisegnaSotto(QPainter& p, const StileRiga& s, const CampoRiga& campo, const std::vector<QPainterPath>& pezzi,
                   const QRect& parte) {
@@ -494,8 +494,8 @@ bool DisegnaSotto(QPainter& p, const StileRiga& s, const CampoRiga& campo, const
     }
     p.setBrush(Qt::NoBrush);
     if (s.glow) {
-        if (s.glowSize > 1)
-            campo().DisegnaPilaTratti(p, s.coloreGlow, s.glowSize, parte.left(), parte.right() + 1, parte.top(), parte.bottom() + 1);
+        // Its field measured only there.
+        if (s.glowSize > 1) campo().DisegnaPilaTratti(p, s.coloreGlow, s.glowSize, parte);
         if (!s.logoRiga) RiempiAPezzi(p, pezzi, s.internoGlow);
         return true;
     }
@@ -582,10 +582,13 @@ public:
             for (size_t k = Indice(x0); k <= Indice(x1); ++k) cime_[k] = std::min(cime_[k], y);
         }
     }
-    // The highest y that a point within portata of the outline takes over columns [x0, x1)
-    // (infinity where there is none): at a distance d across, a point r above the outline is
-    // within r of it only if d^2 + r^2 <= portata^2.
-    qreal Tra(qreal x0, qreal x1, qreal portata) const {
+    // The highest y that the ink of a stroke of the outline with round joins, semilarghezza
+    // wide on each side (0: its fill), takes over columns [x0, x1) (infinity where there is
+    // none): a point h above the outline at a distance d across is within r of it only if
+    // d^2 + h^2 <= r^2. The stroker's ink reaches a little farther than r, about a 120th of it
+    // (0.2 pixels at 25): twice as much is allowed for.
+    qreal CimaTratto(qreal x0, qreal x1, qreal semilarghezza) const {
+        const qreal portata = semilarghezza * 1.02 + 0.02;
         qreal y = std::numeric_limits<qreal>::infinity();
         for (size_t k = Indice(x0 - portata); k <= Indice(x1 + portata); ++k) {
             const qreal da = static_cast<qreal>(k) * Colonne, a = da + Colonne;
@@ -593,6 +596,19 @@ public:
             if (discosto <= portata) y = std::min(y, cime_[k] - std::sqrt(portata * portata - discosto * discosto));
         }
         return y;
+    }
+    // The runs within portata across of the points x in [x0, x1] that hold some outline: the
+    // square of their distance across, and their top. A point (x, y) is no nearer the outline
+    // than sqrt(across^2 + (top - y)^2) for the nearest of them, where y is above the top.
+    std::vector<std::pair<qreal, qreal>> Vicine(qreal x0, qreal x1, qreal portata) const {
+        std::vector<std::pair<qreal, qreal>> vicine;
+        for (size_t k = Indice(x0 - portata); k <= Indice(x1 + portata); ++k) {
+            if (!std::isfinite(cime_[k])) continue;
+            const qreal da = static_cast<qreal>(k) * Colonne, a = da + Colonne;
+            const qreal discosto = std::max<qreal>({0, da - x1, x0 - a});
+            if (discosto <= portata) vicine.emplace_back(discosto * discosto, cime_[k]);
+        }
+        return vicine;
     }
 
 private:
@@ -613,18 +629,23 @@ qreal PortataInchiostro(const StileRiga& s) {
     return portata + MargineInchiostro;
 }
 
-// The figures of pezzi that reach above row fino: a figure wholly below it, with every stroke
-// and fill of it, leaves the rows above as they are.
-std::vector<QPainterPath> FigureSopra(const std::vector<QPainterPath>& pezzi, qreal fino) {
+// The figures of pezzi that reach above row fino and come within portata across of columns
+// [x0, x1): a figure wholly below that row, or wholly to one side beyond the reach of its
+// strokes, leaves those pixels as they are, with every stroke and fill of it (it winds round
+// none of them).
+std::vector<QPainterPath> FigureSopra(const std::vector<QPainterPath>& pezzi, qreal fino, qreal x0, qreal x1, qreal portata) {
     std::vector<QPainterPath> scelti;
     for (const QPainterPath& pezzo : pezzi) {
         QPainterPath sopra;
         sopra.setFillRule(pezzo.fillRule());
         const int n = pezzo.elementCount();
         for (int i0 = 0, i1 = 0; i0 < n; i0 = i1) {
-            qreal cima = pezzo.elementAt(i0).y;
-            for (i1 = i0 + 1; i1 < n && !pezzo.elementAt(i1).isMoveTo(); ++i1) cima = std::min(cima, pezzo.elementAt(i1).y);
-            if (cima >= fino) continue;
+            qreal cima = pezzo.elementAt(i0).y, sinistra = pezzo.elementAt(i0).x, destra = sinistra;
+            for (i1 = i0 + 1; i1 < n && !pezzo.elementAt(i1).isMoveTo(); ++i1) {
+                const QPainterPath::Element e = pezzo.elementAt(i1);
+                cima = std::min(cima, e.y), sinistra = std::min(sinistra, e.x), destra = std::max(destra, e.x);
+            }
+            if (cima >= fino || sinistra - portata > x1 || destra + portata < x0) continue;
             for (int i = i0; i < i1; ++i) {
                 const QPainterPath::Element e = pezzo.elementAt(i);
                 if (e.isMoveTo()) sopra.moveTo(e);
@@ -639,6 +660,19 @@ std::vector<QPainterPath> FigureSopra(const std::vector<QPainterPath>& pezzi, qr
 
 }  // namespace
 
+namespace {
+
+// The stack's alpha at each step of distance, or any farther: a pixel no nearer holds no more.
+std::vector<int> AlfaPilaDaLontano(const QColor& colore, int larghezzaFine, float limite) {
+    const std::vector<QRgb> tabella = TabellaTratti(colore, larghezzaFine, limite);
+    std::vector<int> alfe(tabella.size());
+    int massimo = 0;
+    for (size_t i = tabella.size(); i-- > 0;) alfe[i] = massimo = std::max(massimo, qAlpha(tabella[i]));
+    return alfe;
+}
+
+}  // namespace
+
 // A partial line's two layers, each drawn a block at a time where a frame shows it. The
 // field and the pieces of the outline are made at the first block either layer draws, and
 // kept while only intro 6's glint changes.
@@ -649,20 +683,82 @@ struct RigaParziale {
     std::optional<PezziRiga> pezziOmbra, pezziOggetto;
     std::optional<CimeRiga> cime;
 
-    RigaParziale(StileRiga s, float limite) : stile(std::move(s)), campo(stile.percorso, stile.dimensione, limite) {}
+    RigaParziale(StileRiga s, float l) : stile(std::move(s)), campo(stile.percorso, stile.dimensione, l), limite(l) {}
     void Prepara() {
         std::call_once(fatti, [this] {
             if (stile.ombra) pezziOmbra.emplace(stile.percorso.translated(stile.spostamentoOmbra), 2);
             pezziOggetto.emplace(stile.percorso, PortataPenne(stile));
         });
     }
-    // A row above which the styled layer's columns [x0, x1) are clear; a logo may stand anywhere.
-    int PrimaRigaInchiostro(int x0, int x1) {
-        if (stile.logoRiga) return 0;
-        std::call_once(cimeFatte, [this] { cime.emplace(stile.percorso, stile.dimensione.width()); });
-        const qreal y = cime->Tra(x0, x1, PortataInchiostro(stile));
-        if (!std::isfinite(y)) return stile.dimensione.height();
-        return static_cast<int>(std::floor(y));
+    // Upper bounds of the alpha of the styled layer's top righe rows over columns [x0, x1), row
+    // by row, from the outline alone; a logo may stand anywhere.
+    std::vector<int> AlfaMassime(int x0, int x1, int righe) {
+        if (stile.logoRiga) return std::vector<int>(static_cast<size_t>(std::max(righe, 0)), 255);
+        std::call_once(cimeFatte, [this] {
+            cime.emplace(stile.percorso, stile.dimensione.width());
+            if (stile.glow && stile.glowSize > 1) alfaGlow = AlfaPilaDaLontano(stile.coloreGlow, stile.glowSize, limite);
+        });
+        return stile.glow ? AlfeGlow(x0, x1, righe) : AlfeTratti(x0, x1, righe);
+    }
+
+    float limite;
+    // The glow stack's alpha at each step of distance and all beyond (PassiTratti a pixel).
+    std::vector<int> alfaGlow;
+
+private:
+    // The glow: each pixel holds the stack at its distance from the outline, at least that from
+    // the outline's top in the columns about it; the fill only where the outline passes through
+    // the pixel. From the bottom row up, as far as the stack reaches.
+    std::vector<int> AlfeGlow(int x0, int x1, int righe) const {
+        std::vector<int> alfe(static_cast<size_t>(std::max(righe, 0)), 0);
+        const std::vector<std::pair<qreal, qreal>> vicine = cime->Vicine(x0 + 0.5, x1 - 0.5, limite + 2.0);
+        for (int y = righe - 1; y >= 0; --y) {
+            qreal d2 = std::numeric_limits<qreal>::infinity();
+            for (const auto& [discosto2, cima] : vicine) {
+                const qreal sopra = std::max<qreal>(0, cima - (y + 0.5));
+                d2 = std::min(d2, discosto2 + sopra * sopra);
+            }
+            // A rounding's worth nearer: the field is measured in single precision. (Its limit
+            // lies beyond the reach of the stack, whose alpha is 0 there.)
+            const qreal d = std::sqrt(d2) - 1.0e-3;
+            if (d < 1.0) {
+                alfe[static_cast<size_t>(y)] = 255;
+                continue;
+            }
+            // Rows higher up are farther still (none of the outline near: no distance at all).
+            const qreal passo = d * PassiTratti + 0.5;
+            if (!(passo < static_cast<qreal>(alfaGlow.size()))) break;
+            const auto i = static_cast<size_t>(passo);
+            if (alfaGlow[i] == 0) break;
+            alfe[static_cast<size_t>(y)] = alfaGlow[i];
+        }
+        return alfe;
+    }
+    // Outlines and fill: each drawing covers a pixel only below the highest point of its ink,
+    // and with its colour's alpha at most.
+    std::vector<int> AlfeTratti(int x0, int x1, int righe) const {
+        std::vector<int> alfe(static_cast<size_t>(std::max(righe, 0)), 0);
+        std::vector<std::pair<qreal, qreal>> disegni;  // the top of its ink, its alpha
+        const auto disegno = [&](qreal portata, int alfa) {
+            const qreal cima = cime->CimaTratto(x0, x1, portata);
+            if (std::isfinite(cima) && alfa > 0) disegni.emplace_back(cima, alfa / 255.0);
+        };
+        if (stile.outline2) disegno(stile.penna2.widthF() / 2, stile.penna2.color().alpha());
+        if (stile.outline1) {
+            // Intro 6's white copy lies lower, its 8-pixel grey stroke is opaque.
+            if (stile.intro6) disegno(4.0, 255), disegno(stile.penna1.widthF() / 2, 255);
+            else disegno(stile.penna1.widthF() / 2, stile.penna1.color().alpha());
+        }
+        if (stile.riempi) disegno(0, 255);
+        if (disegni.empty()) return alfe;
+        // The rows above the highest ink are clear.
+        const qreal alta = std::min_element(disegni.begin(), disegni.end())->first;
+        for (int y = std::max(0, static_cast<int>(std::min<qreal>(std::floor(alta) - 1, righe))); y < righe; ++y) {
+            qreal chiaro = 1;
+            for (const auto& [cima, alfa] : disegni) chiaro *= 1 - alfa * std::clamp<qreal>(y + 1 - cima, 0, 1);
+            if (chiaro < 1) alfe[static_cast<size_t>(y)] = std::min(255, static_cast<int>(std::ceil(255 * (1 - chiaro))));
+        }
+        return alfe;
     }
 };
 
@@ -700,14 +796,16 @@ LayerTesto OggettoParziale(const std::shared_ptr<RigaParziale>& riga, const QIma
         std::vector<QPainterPath> pezzi = r.pezziOggetto->Tra(colonne.left(), colonne.right() + 1, PortataPenne(r.stile));
         // Its top rows alone: the figures whose ink stays below them are left out.
         const int fino = colonne.bottom() + 1;
-        if (fino < r.stile.dimensione.height() && !(r.stile.intro6 && r.stile.outline1))
-            pezzi = FigureSopra(pezzi, fino + PortataInchiostro(r.stile));
+        if (fino < r.stile.dimensione.height() && !(r.stile.intro6 && r.stile.outline1)) {
+            const qreal portata = PortataInchiostro(r.stile);
+            pezzi = FigureSopra(pezzi, fino + portata, colonne.left(), colonne.right() + 1, portata);
+        }
         PartiLucido parti;
         const QImage layer = DisegnaOggetto(r.stile, r.campo, pezzi, colonne, parti);
         // The glint of the frame is its row across the whole layer, composed as the whole layer's is.
         if (parti.sotto.isNull()) return layer;
         return ComponiLucido(parti.sotto, parti.maschera, parti.sopra, QBrush(), rigaLucido, colonne.x());
-    }, [riga](int x0, int x1) { return riga->PrimaRigaInchiostro(x0, x1); });
+    }, [riga](int x0, int x1, int righe) { return riga->AlfaMassime(x0, x1, righe); });
 }
 
 // Geometry and outline of a line, kept while its text, font, margins and logo stay.

@@ -361,4 +361,30 @@ TEST(CacheTesto, UnaRigaLungaParzialeSalvoDoveDisegnataIntera) {
   }
 }
 
+// The top rows of a few columns of a long line drawn apart, as the search for intro 9's
+// reflection draws them, are those of the whole layer wherever they are cut: the figures left
+// out lie beyond the reach of the widest pen, and the glow's field is measured for those rows.
+TEST(CacheTesto, LaCimaDiPocheColonneComeLIntera) {
+    for (bool glow : {false, true}) {
+        SCOPED_TRACE(glow ? "glow" : "outlines");
+        BancoRendering b;
+        StilePieno(b.imp);
+        b.imp.FontOutline1Size = 10;
+        b.imp.FontOutline2Size = 40;
+        b.imp.FontGlowCheck = glow;
+        b.imp.FontGlowSize = 30;
+        b.imp.Testo1 = QStringLiteral("Quenvox Wq!|gy ").repeated(50);
+        b.imp.IntroLista = 9;
+        CreaOggettiTesto(b.contesto);
+        const LayerTesto layer = b.contesto.LayerOggetto[0];
+        ASSERT_TRUE(layer.Parziale());
+        const QImage intera = layer.Immagine();
+        for (const int righe : {intera.height() / 4, intera.height() / 2}) {
+            int diverse = 0;
+            for (int x0 = 3000; x0 < 3600; x0 += 5) diverse += !(layer.Cima(x0, x0 + 24, righe) == intera.copy(x0, 0, 24, righe));
+            EXPECT_EQ(diverse, 0) << righe << " rows";
+        }
+    }
+}
+
 }  // namespace

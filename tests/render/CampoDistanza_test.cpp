@@ -166,6 +166,57 @@ TEST(CampoDistanza, AStrisceComeInUnPezzo) {
     }
 }
 
+// Only a part of the picture measured, a band of rows or a small rectangle anywhere, moved or
+// not: each of its pixels as the whole picture has it.
+TEST(CampoDistanza, UnaParteComeNellIntero) {
+    QPainterPath percorso = Testo(QStringLiteral("Quenvox &@ Wq!|gy il"), 70, QPointF(60, 110));
+    percorso.addEllipse(QPointF(300, 40), 3, 3);
+    percorso.moveTo(20, 20);
+    percorso.lineTo(1180, 150);
+    const QSize dimensione(1200, 170);
+    const QRect parti[] = {
+        {0, 0, 1200, 12},    // the top rows alone
+        {0, 0, 1200, 60},    // down into the letters
+        {0, 150, 1200, 20},  // the bottom rows
+        {0, 75, 1200, 9},    // a band through the middle
+        {430, 30, 90, 50},   // a rectangle inside
+        {1150, 160, 50, 10}, // the corner
+    };
+    const QColor colore(20, 40, 60, 170);
+    for (const float limite : {1.0f, 11.5f, 23.5f, 51.0f}) {
+        const int fine = static_cast<int>(2 * limite) - 1;
+        const CampoDistanza campo(percorso, dimensione, limite, 300);
+        for (const QPoint spostamento : {QPoint(0, 0), QPoint(-9, 4), QPoint(5, -40)}) {
+            const QImage intera = campo.PilaTratti(colore, fine, spostamento);
+            for (const QRect& parte : parti) {
+                QImage pezzo(parte.size(), QImage::Format_ARGB32_Premultiplied);
+                pezzo.fill(Qt::transparent);
+                campo.ScriviPilaTratti(pezzo, parte.topLeft(), colore, fine, spostamento);
+                EXPECT_EQ(pezzo, intera.copy(parte)) << "limit " << limite << ", moved " << spostamento.x() << ","
+                                                     << spostamento.y() << ", part " << parte.x() << "," << parte.y()
+                                                     << " " << parte.width() << "x" << parte.height();
+            }
+        }
+        // Drawn: only the part, as the whole is there.
+        const QImage intera = campo.PilaTratti(colore, fine);
+        for (const QRect& parte : parti) {
+            QImage disegno(dimensione, QImage::Format_ARGB32_Premultiplied);
+            disegno.fill(Qt::transparent);
+            {
+                QPainter p(&disegno);
+                campo.DisegnaPilaTratti(p, colore, fine, parte);
+            }
+            QImage attesa(dimensione, QImage::Format_ARGB32_Premultiplied);
+            attesa.fill(Qt::transparent);
+            {
+                QPainter p(&attesa);
+                p.drawImage(parte.topLeft(), intera.copy(parte));
+            }
+            EXPECT_EQ(disegno, attesa) << "limit " << limite << ", part " << parte.x() << "," << parte.y();
+        }
+    }
+}
+
 // The stack from the field against the strokes themselves, for the glow (alpha 32) and the
 // shadow (alpha 11 and the most opaque, 170) at small and large widths.
 struct CasoPila {

@@ -103,9 +103,9 @@ TEST(Intro9, AVeryLongLineReflectsAsItsWholeLayer) {
 }
 
 // Where a very long line's reflection stands is found by drawing only the columns whose ink
-// may stand highest, as the line's geometry tells, and only the figures that reach the rows
-// it draws: it is the row the whole layer's reflection has, whatever the style and wherever
-// the tallest letter stands.
+// the line's geometry lets show above the best row found, and only the figures that reach the
+// rows it draws: it is the row the whole layer's reflection has, whatever the style and
+// wherever the tallest letter stands.
 TEST(Intro9, TheReflectionOfAVeryLongLineIsFoundWhereItsTallestInkMayStand) {
     const QString xo = QStringLiteral("xo").repeated(80);
     const struct {
@@ -156,6 +156,69 @@ TEST(Intro9, TheReflectionOfAVeryLongLineIsFoundWhereItsTallestInkMayStand) {
             }
             ASSERT_NE(intera, 99999) << stile.nome << ", " << testo.nome;
             EXPECT_EQ(PrimaRigaRiflessoLayer(parziale, rh), intera) << stile.nome << ", " << testo.nome;
+        }
+    }
+}
+
+// The bounds a very long line's geometry gives the alpha of its rows, a run of columns at a
+// time, hold every pixel of the whole layer: the search for the reflection's row passes over
+// the columns they rule out.
+TEST(Intro9, TheBoundsOfAVeryLongLinesRowsHoldEveryPixel) {
+    const QString xo = QStringLiteral("xo").repeated(80);
+    const QString testi[] = {xo + QStringLiteral("\u00C9l") + xo, QStringLiteral("Drovaskent presenta Quenvox ").repeated(12)};
+    const struct {
+        const char* nome;
+        int intro;
+        void (*imposta)(ImpostazioniProgetto&);
+    } stili[] = {
+        {"fill and outline 1", 9, [](ImpostazioniProgetto& i) { i.FontOutline1Check = true, i.FontOutline1Size = 6; }},
+        {"outlines 10 and 40, transparent",
+         9,
+         [](ImpostazioniProgetto& i) {
+             i.FontOutline1Check = i.FontOutline2Check = true;
+             i.FontOutline1Size = 10;
+             i.FontOutline2Size = 40;
+             i.FontOpacita = 60;
+             i.FontTrasparente = true;
+         }},
+        {"glow 30", 9, [](ImpostazioniProgetto& i) { i.FontGlowCheck = true, i.FontGlowSize = 30; }},
+        {"glow 3 beside a shadow of 30",
+         9,
+         [](ImpostazioniProgetto& i) {
+             i.FontGlowCheck = true, i.FontGlowSize = 3;
+             i.FontShadowCheck = true, i.FontShadowSize = 30;
+         }},
+        {"italic", 9, [](ImpostazioniProgetto& i) { i.FontItalic = true; }},
+        {"intro 6's outline", 6, [](ImpostazioniProgetto& i) { i.FontOutline1Check = true, i.FontOutline1Size = 6; }},
+    };
+    constexpr int Passo = 16;
+    for (const auto& stile : stili) {
+        BancoIntro b(stile.intro);
+        b.imp.FontShadowCheck = false;
+        b.imp.FontOutline1Check = b.imp.FontOutline2Check = false;
+        stile.imposta(b.imp);
+        b.imp.Testo2 = b.imp.Testo3 = QString();
+        for (const QString& testo : testi) {
+            b.imp.Testo1 = testo;
+            b.Frame(0, false);
+            const LayerTesto parziale = b.contesto.LayerOggetto[0];
+            ASSERT_TRUE(parziale.Parziale()) << stile.nome;
+            const QImage tutta = parziale.Immagine();
+            int superati = 0, conInchiostro = 0;
+            for (int x0 = 0; x0 < tutta.width(); x0 += Passo) {
+                const int x1 = std::min(tutta.width(), x0 + Passo);
+                const std::vector<int> alfe = parziale.AlfaMassime(x0, x1, tutta.height());
+                ASSERT_EQ(alfe.size(), static_cast<size_t>(tutta.height()));
+                for (int y = 0; y < tutta.height(); ++y) {
+                    const auto* riga = reinterpret_cast<const QRgb*>(tutta.constScanLine(y));
+                    int alfa = 0;
+                    for (int x = x0; x < x1; ++x) alfa = std::max(alfa, qAlpha(riga[x]));
+                    superati += alfa > alfe[static_cast<size_t>(y)];
+                    conInchiostro += alfa > 0;
+                }
+            }
+            EXPECT_EQ(superati, 0) << stile.nome << ", " << testo.left(12).toStdString();
+            EXPECT_GT(conInchiostro, 0) << stile.nome;
         }
     }
 }
