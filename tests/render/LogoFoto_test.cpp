@@ -481,3 +481,113 @@ TEST(LogoFoto, IntroNineFindsALargeLogosReflectionWithinAFewColumnsAtATime) {
     // The whole layer squeezed at once would take 256 MB.
     EXPECT_LT(crescita, 180LL << 20);
 }
+
+namespace {
+
+// Colours that change slowly across the picture: a smaller copy of it loses nothing.
+void RigaLiscia(int w, int h, int y, uchar* rgb) {
+    for (int x = 0; x < w; ++x) {
+        rgb[size_t(x) * 3] = uchar(x * 255 / w);
+        rgb[size_t(x) * 3 + 1] = uchar(y * 255 / h);
+        rgb[size_t(x) * 3 + 2] = uchar(128 + (x + y) * 100 / (w + h));
+    }
+}
+
+// The largest difference of a colour channel between two frames.
+int DifferenzaMassima(const QImage& a, const QImage& b) {
+    int massima = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            massima = std::max(massima, d);
+        }
+    return massima;
+}
+
+}  // namespace
+
+// Kind 8 shrinks a logo line's layer towards nothing, so its frames together show all of a layer
+// far larger than the frame. Past the bound the line holds at its own size only the part of the
+// frames drawn largest, and a reduced copy of the whole layer for the others: the frames drawn
+// at its own size are the whole layer's to the byte, the shrunk ones differ from it by little,
+// with and without the style button. Below the bound all of it is held, as before.
+TEST(LogoFoto, KindEightHoldsALogoPastTheBoundAsAPartAndAReducedCopy) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("liscia.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 2400, 1400, 3, JCS_RGB, 95, [](int y, uchar* riga) { RigaLiscia(2400, 1400, y, riga); }));
+    const qint64 limite = LogoPixelPropri;
+    struct Ripristina {
+        qint64 valore;
+        ~Ripristina() { LogoPixelPropri = valore; }
+    } ripristina{limite};
+    constexpr qint64 Limite = 2500000;
+    // The preview, the run's frame 0, the zoom, the hold and the fade after 3N/4.
+    const int tempi[] = {-1, 0, 10, 20, 30, 40, 50, 100, 149, 150, 151, 199};
+    struct Frame {
+        std::vector<QImage> immagini;
+        QRect tenuta;
+        QSize ridotta;
+        QRect tenutaOmbra;
+        bool inParte = false;
+    };
+    const auto esegui = [&](int intro, StileLogoRiga stile, bool intero, qint64 pixel) {
+        LogoLayerIntero = intero;
+        LogoPixelPropri = pixel;
+        BancoIntro b(intro);
+        b.imp.Testo1 = QStringLiteral("#LOGO");
+        b.imp.Logo = foto;
+        b.imp.Intro1Lista = 8;
+        b.imp.LogoStyle1 = stile == StileLogoRiga::Nessuno ? 0 : 1;
+        b.imp.FontShadowCheck = stile != StileLogoRiga::Nessuno;
+        b.imp.FontOutline1Check = b.imp.FontOutline2Check = stile == StileLogoRiga::Contorni;
+        b.imp.FontGlowCheck = stile == StileLogoRiga::Glow;
+        b.imp.FontGlowSize = 12;
+        Frame f;
+        for (int t : tempi) {
+            f.immagini.push_back(b.Frame(static_cast<float>(std::max(t, 0)), t >= 0));
+            if (t != 0) continue;
+            const LayerTesto& layer = b.contesto.LayerOggetto[0];
+            f.inParte = layer.InParteSola();
+            f.tenuta = layer.Tenuta();
+            f.ridotta = layer.CopiaRidotta().size();
+            f.tenutaOmbra = b.contesto.LayerOmbra[0].Tenuta();
+        }
+        LogoLayerIntero = false;
+        LogoPixelPropri = limite;
+        return f;
+    };
+    for (const int intro : {1, 10}) {
+        for (const StileLogoRiga stile : {StileLogoRiga::Nessuno, StileLogoRiga::Contorni, StileLogoRiga::Glow}) {
+            SCOPED_TRACE(testing::Message() << "intro " << intro << " style " << static_cast<int>(stile));
+            const Frame attesi = esegui(intro, stile, true, limite);
+            const Frame entro = esegui(intro, stile, false, Limite);
+            ASSERT_TRUE(entro.inParte);
+            EXPECT_LE(qint64(entro.tenuta.width()) * entro.tenuta.height(), Limite);
+            ASSERT_FALSE(entro.ridotta.isEmpty());
+            EXPECT_LE(qint64(entro.ridotta.width()) * entro.ridotta.height(), Limite / 2 + 4000);
+            // A shadow that is not drawn holds nothing.
+            if (stile == StileLogoRiga::Nessuno) EXPECT_EQ(entro.tenutaOmbra, QRect(0, 0, 1, 1));
+            for (size_t i = 0; i < std::size(tempi); ++i) {
+                const int t = tempi[i];
+                // From the part held: the preview, the run's frame 0 (no text), frame 40 (shrunk
+                // little enough for the part within the bound), the hold at a scale a hair above 1
+                // and the fade after 3N/4.
+                if (t < 10 || t >= 40) {
+                    EXPECT_EQ(PixelDiversi(entro.immagini[i], attesi.immagini[i], attesi.immagini[i].rect(), 0), 0) << "frame " << t;
+                } else {
+                    // Shrunk from the reduced copy: the photo's colours as the whole layer's, its
+                    // edges and pixel-wide outlines where a smaller drawing's smoothing puts them.
+                    const QRect mezzo(810, 460, 300, 160);  // within the photo from frame 10 on
+                    EXPECT_LE(DifferenzaMassima(entro.immagini[i].copy(mezzo), attesi.immagini[i].copy(mezzo)), 6) << "frame " << t;
+                    EXPECT_LE(DifferenzaMassima(entro.immagini[i], attesi.immagini[i]), 80) << "frame " << t;
+                }
+            }
+            // Within the bound, which a logo of this size is, it is held whole and draws exactly.
+            const Frame solito = esegui(intro, stile, false, limite);
+            EXPECT_TRUE(solito.ridotta.isEmpty());
+            for (size_t i = 0; i < std::size(tempi); ++i)
+                EXPECT_EQ(PixelDiversi(solito.immagini[i], attesi.immagini[i], attesi.immagini[i].rect(), 0), 0) << "frame " << tempi[i];
+        }
+    }
+}
