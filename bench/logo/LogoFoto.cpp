@@ -101,10 +101,13 @@ int EseguiCaso(const QString& foto, int intro, int moto) {
     for (int t = 0; !cartella.isEmpty() && t <= 180; ++t) {
         c.FrameCorrente = static_cast<float>(t);
         DisegnaFrame(c);
-        // Every 30th, every 10th of kind 8's zoom, and the frames about its end at 3N/4.
-        if (t % 30 == 0 || (moto == 8 && t <= 50 && t % 10 == 0) || (moto == 8 && t >= 149 && t <= 151))
-            c.CanvasFrame.save(QStringLiteral("%1/logo_%2_intro%3_%4.png")
-                                   .arg(cartella, QFileInfo(foto).baseName()).arg(intro).arg(t, 3, 10, QLatin1Char('0')));
+        // Every 30th; of kind 8 its zoom (every 10th, and 3, 19, 21), and the frames about 3N/4.
+        if (t % 30 == 0 || (moto == 8 && t <= 50 && (t % 10 == 0 || t == 3 || t == 19 || t == 21)) || (moto == 8 && t >= 149 && t <= 151))
+            c.CanvasFrame.save(QStringLiteral("%1/logo_%2_intro%3%4_%5.png")
+                                   .arg(cartella, QFileInfo(foto).baseName())
+                                   .arg(intro)
+                                   .arg(moto > 0 ? QStringLiteral("k%1").arg(moto) : QString())
+                                   .arg(t, 3, 10, QLatin1Char('0')));
     }
     std::printf("%.1f %.1f %.1f %.1f %ld\n", lettura, anteprima, inizio, frame, picco);
     return 0;

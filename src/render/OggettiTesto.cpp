@@ -1076,7 +1076,8 @@ void CreaOggettiTesto(ContestoRendering& c) {
     }
     geometrie();
     in.parteLogo = in.logo.isNull() ? QRect() : ancorata ? QRect(QPoint(0, 0), in.logoPropria) : ParteLogo(in);
-    if (const double ridotta = *std::max_element(in.ridotta.begin(), in.ridotta.end()); ridotta > 0 && !in.logo.isNull())
+    // Read even when the frames at its own size show none of the logo.
+    if (const double ridotta = *std::max_element(in.ridotta.begin(), in.ridotta.end()); ridotta > 0 && !in.logoPropria.isEmpty())
         in.logoRidotto = LeggiLogoRidotto(imp.Logo, in.logoPropria, ridotta);
 
     static_assert(std::tuple_size_v<decltype(c.CacheLayer.Righe)> == NumeroRigheTesto);

@@ -521,7 +521,13 @@ TEST(LogoFoto, KindEightHoldsALogoPastTheBoundAsAPartAndAReducedCopy) {
         qint64 valore;
         ~Ripristina() { LogoPixelPropri = valore; }
     } ripristina{limite};
-    constexpr qint64 Limite = 2500000;
+    // Bounds past the whole layer (about 3.5 MP): one that holds frame 40's part at its own
+    // size, and one below a frame's worth, which the frames drawn at its own size still get.
+    const struct {
+        qint64 pixel;
+        int primoEsatto;  // the first frame of the zoom drawn from the part held
+    } limiti[] = {{2500000, 40}, {1000000, 50}};
+    constexpr qint64 Frame1080 = 2300000;  // a frame's worth with the smoothing's margin
     // The preview, the run's frame 0, the zoom, the hold and the fade after 3N/4.
     const int tempi[] = {-1, 0, 10, 20, 30, 40, 50, 100, 149, 150, 151, 199};
     struct Frame {
@@ -561,27 +567,34 @@ TEST(LogoFoto, KindEightHoldsALogoPastTheBoundAsAPartAndAReducedCopy) {
         for (const StileLogoRiga stile : {StileLogoRiga::Nessuno, StileLogoRiga::Contorni, StileLogoRiga::Glow}) {
             SCOPED_TRACE(testing::Message() << "intro " << intro << " style " << static_cast<int>(stile));
             const Frame attesi = esegui(intro, stile, true, limite);
-            const Frame entro = esegui(intro, stile, false, Limite);
+            for (const auto& l : limiti) {
+            SCOPED_TRACE(testing::Message() << "bound " << l.pixel);
+            const Frame entro = esegui(intro, stile, false, l.pixel);
             ASSERT_TRUE(entro.inParte);
-            EXPECT_LE(qint64(entro.tenuta.width()) * entro.tenuta.height(), Limite);
+            EXPECT_LE(qint64(entro.tenuta.width()) * entro.tenuta.height(), std::max(l.pixel, Frame1080));
             ASSERT_FALSE(entro.ridotta.isEmpty());
-            EXPECT_LE(qint64(entro.ridotta.width()) * entro.ridotta.height(), Limite / 2 + 4000);
+            EXPECT_LE(qint64(entro.ridotta.width()) * entro.ridotta.height(), l.pixel / 2 + 4000);
             // A shadow that is not drawn holds nothing.
-            if (stile == StileLogoRiga::Nessuno) EXPECT_EQ(entro.tenutaOmbra, QRect(0, 0, 1, 1));
+            if (stile == StileLogoRiga::Nessuno) {
+                EXPECT_EQ(entro.tenutaOmbra, QRect(0, 0, 1, 1));
+            }
             for (size_t i = 0; i < std::size(tempi); ++i) {
                 const int t = tempi[i];
-                // From the part held: the preview, the run's frame 0 (no text), frame 40 (shrunk
-                // little enough for the part within the bound), the hold at a scale a hair above 1
+                // From the part held: the preview, the run's frame 0 (no text), frame 40 when shrunk
+                // little enough for the part within the bound, the hold at a scale a hair above 1
                 // and the fade after 3N/4.
-                if (t < 10 || t >= 40) {
+                if (t < 10 || t >= l.primoEsatto) {
                     EXPECT_EQ(PixelDiversi(entro.immagini[i], attesi.immagini[i], attesi.immagini[i].rect(), 0), 0) << "frame " << t;
                 } else {
-                    // Shrunk from the reduced copy: the photo's colours as the whole layer's, its
-                    // edges and pixel-wide outlines where a smaller drawing's smoothing puts them.
+                    // Shrunk from the reduced copy: the photo's colours as the whole layer's; its
+                    // edges and pixel-wide outlines are sampled otherwise by a smaller drawing.
                     const QRect mezzo(810, 460, 300, 160);  // within the photo from frame 10 on
                     EXPECT_LE(DifferenzaMassima(entro.immagini[i].copy(mezzo), attesi.immagini[i].copy(mezzo)), 6) << "frame " << t;
-                    EXPECT_LE(DifferenzaMassima(entro.immagini[i], attesi.immagini[i]), 80) << "frame " << t;
+                    // A frame's 2 MP: the photo's rim and outlines, a few pixels wide, are under 3% of it.
+                    const QImage& e = entro.immagini[i];
+                    EXPECT_LE(PixelDiversi(e, attesi.immagini[i], e.rect(), 8), e.width() * e.height() * 3 / 100) << "frame " << t;
                 }
+            }
             }
             // Within the bound, which a logo of this size is, it is held whole and draws exactly.
             const Frame solito = esegui(intro, stile, false, limite);
