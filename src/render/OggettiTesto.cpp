@@ -371,8 +371,8 @@ struct Ingressi {
     std::array<QRect, NumeroRigheTesto> tenuta;
     // Per line, the scale of the reduced copy of its whole layer the smaller frames take (0: none).
     std::array<double, NumeroRigheTesto> ridotta{};
-    // The logo for those copies, at the largest of them.
-    QImage logoRidotto;
+    // The logo for those copies, at the largest of them: read when first asked.
+    std::optional<QImage> logoRidotto;
 };
 
 // Everything a line's layers are drawn from, taken by value when they are made: a partial
@@ -758,7 +758,14 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
     const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
     k << voce.ChiaveForma << Parziale(voce, tenuta) << tenuta << in.ridotta[static_cast<size_t>(n)] << (in.intro == 6)
       << imp.FontGlowCheck;
-    if (RigaLogo(c.RigheTesto[n])) k << in.logo.cacheKey() << in.parteLogo << in.logoRidotto.cacheKey();
+    if (RigaLogo(c.RigheTesto[n])) {
+        k << in.logo.cacheKey() << in.parteLogo;
+        // The reduced copy's logo, read only when the layer is made again.
+        if (in.ridotta[static_cast<size_t>(n)] > 0) {
+            const QFileInfo info(imp.Logo);
+            k << imp.Logo << info.lastModified() << info.size() << *std::max_element(in.ridotta.begin(), in.ridotta.end());
+        }
+    }
     if (imp.FontGlowCheck) {
         k << imp.FontGlowSize << c.PennaGlow.color() << c.PennelloGlowInterno.color();
         return k.Dati();
@@ -1077,8 +1084,13 @@ void CreaOggettiTesto(ContestoRendering& c) {
     geometrie();
     in.parteLogo = in.logo.isNull() ? QRect() : ancorata ? QRect(QPoint(0, 0), in.logoPropria) : ParteLogo(in);
     // Read even when the frames at its own size show none of the logo.
-    if (const double ridotta = *std::max_element(in.ridotta.begin(), in.ridotta.end()); ridotta > 0 && !in.logoPropria.isEmpty())
-        in.logoRidotto = LeggiLogoRidotto(imp.Logo, in.logoPropria, ridotta);
+    const auto logoRidotto = [&]() -> const QImage& {
+        if (!in.logoRidotto) {
+            const double ridotta = *std::max_element(in.ridotta.begin(), in.ridotta.end());
+            in.logoRidotto = ridotta > 0 && !in.logoPropria.isEmpty() ? LeggiLogoRidotto(imp.Logo, in.logoPropria, ridotta) : QImage();
+        }
+        return *in.logoRidotto;
+    };
 
     static_assert(std::tuple_size_v<decltype(c.CacheLayer.Righe)> == NumeroRigheTesto);
     for (int n = 0; n < NumeroRigheTesto; ++n) {
@@ -1164,7 +1176,7 @@ void CreaOggettiTesto(ContestoRendering& c) {
             LayerTesto layer =
                 inParte ? OggettoInParte(stile, limite, parte, disegno, lucido ? rigaLucido() : QImage()) : LayerTesto(disegno);
             if (in.ridotta[static_cast<size_t>(n)] > 0)
-                layer.ImpostaCopiaRidotta(LayerRidotto(stile, in.ridotta[static_cast<size_t>(n)], false, in.logoRidotto));
+                layer.ImpostaCopiaRidotta(LayerRidotto(stile, in.ridotta[static_cast<size_t>(n)], false, logoRidotto()));
             AggiornaFile(c, layer, c.LayerOggetto[n], voce.FileOggetto, NomiRendering::LayerOggetto, n + 1);
             if (!(layer == c.LayerOggetto[n])) ++c.CacheLayer.Generazione;
             c.LayerOggetto[n] = layer;

@@ -536,6 +536,7 @@ TEST(LogoFoto, KindEightHoldsALogoPastTheBoundAsAPartAndAReducedCopy) {
         QSize ridotta;
         QRect tenutaOmbra;
         bool inParte = false;
+        bool tenuto = false;  // a second run's frame 0 keeps the layer made for the first
     };
     const auto esegui = [&](int intro, StileLogoRiga stile, bool intero, qint64 pixel) {
         LogoLayerIntero = intero;
@@ -559,6 +560,9 @@ TEST(LogoFoto, KindEightHoldsALogoPastTheBoundAsAPartAndAReducedCopy) {
             f.ridotta = layer.CopiaRidotta().size();
             f.tenutaOmbra = b.contesto.LayerOmbra[0].Tenuta();
         }
+        const LayerTesto primo = b.contesto.LayerOggetto[0];
+        b.Frame(0, true);
+        f.tenuto = b.contesto.LayerOggetto[0] == primo;
         LogoLayerIntero = false;
         LogoPixelPropri = limite;
         return f;
@@ -573,6 +577,7 @@ TEST(LogoFoto, KindEightHoldsALogoPastTheBoundAsAPartAndAReducedCopy) {
             ASSERT_TRUE(entro.inParte);
             EXPECT_LE(qint64(entro.tenuta.width()) * entro.tenuta.height(), std::max(l.pixel, Frame1080));
             ASSERT_FALSE(entro.ridotta.isEmpty());
+            EXPECT_TRUE(entro.tenuto);
             EXPECT_LE(qint64(entro.ridotta.width()) * entro.ridotta.height(), l.pixel / 2 + 4000);
             // A shadow that is not drawn holds nothing.
             if (stile == StileLogoRiga::Nessuno) {
