@@ -318,6 +318,46 @@ QRect ParteMostrataIntro1(const DatiIntro1& base, int j, bool deriva) {
     return parte;
 }
 
+ParteScalataIntro1 ParteMostrataIntro1Entro(const DatiIntro1& base, int j, bool deriva, qint64 pixelMassimi) {
+    const QSize layer(base.Larghezza[static_cast<size_t>(j)], base.Altezza[static_cast<size_t>(j)]);
+    if (layer.isEmpty() || !base.Anima || base.Tipo != 8) return {ParteMostrataIntro1(base, j, deriva), 0};
+    const QRect frame(0, 0, base.W, base.H);
+    const auto area = [](const QRect& r) { return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height(); };
+    // Each frame's part and the scale it is drawn at.
+    std::vector<std::pair<double, QRect>> parti;
+    constexpr int FrameMassimi = 1000000;
+    for (int t = 0; t < FrameMassimi && static_cast<float>(t) < base.N; ++t) {
+        DatiIntro1 d = base;
+        d.t = static_cast<float>(t);
+        const LayoutIntro1 l = CalcolaLayoutIntro1(d);
+        PostoDisegnato p;
+        if (!PostoRiga(d, l, j, deriva, p)) continue;
+        const QRect parte = ParteNelFrame(p.rettangolo, p.sorgente, layer, frame) | ParteNelFrame(p.ombra, p.sorgente, layer, frame);
+        if (parte.isEmpty()) continue;
+        const double scala = l.Scala ? double(p.rettangolo.width()) / layer.width() : 1.0;
+        parti.emplace_back(scala, parte);
+    }
+    QRect tutte;
+    for (const auto& p : parti) tutte |= p.second;
+    if (area(tutte) <= pixelMassimi) return {tutte, 0};
+    // The largest scales first, a whole scale at a time, while their part stays within the bound.
+    std::stable_sort(parti.begin(), parti.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    ParteScalataIntro1 esito;
+    for (size_t i = 0; i < parti.size();) {
+        size_t fine = i;
+        QRect unione = esito.Propria;
+        for (; fine < parti.size() && parti[fine].first == parti[i].first; ++fine) unione |= parti[fine].second;
+        // The frames drawn unscaled are always of it: they are the whole layer's to the byte.
+        if (area(unione) > pixelMassimi && parti[i].first < 1.0) {
+            esito.Ridotta = parti[i].first;
+            break;
+        }
+        esito.Propria = unione;
+        i = fine;
+    }
+    return esito;
+}
+
 namespace {
 
 // Draws layers into the frame and, for the sharpen, the same way into the composition. The

@@ -50,3 +50,14 @@ DatiIntro1 DatiIntro1DaContesto(const ContestoRendering& contesto);
 // its text) that the frames draw, with the margin the smoothing reads: those of the preview, or
 // of every frame of the animation when dati.Anima (the layers are made at its frame 0).
 QRect ParteMostrataIntro1(const DatiIntro1& dati, int riga, bool deriva);
+
+// Kind 8 draws each layer shrunk towards nothing: of a layer far larger than the frame its
+// frames together show all of it. What the frames need of line riga's layers within pixelMassimi
+// pixels at their own size: Propria, those of the frames drawn at the largest scales (every
+// frame drawn unscaled among them); the frames left out, drawn at most at scale Ridotta, take
+// a reduced copy of the whole layer (Ridotta 0: Propria serves every frame).
+struct ParteScalataIntro1 {
+    QRect Propria;
+    double Ridotta = 0;
+};
+ParteScalataIntro1 ParteMostrataIntro1Entro(const DatiIntro1& dati, int riga, bool deriva, qint64 pixelMassimi);

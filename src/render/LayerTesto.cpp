@@ -236,7 +236,8 @@ QImage LayerTesto::Ridotta(const QRect& richiesta, int livello, QRect* colonne) 
 
 bool LayerTesto::operator==(const LayerTesto& altro) const {
     if (!blocchi_ && !altro.blocchi_)
-        return immagine_ == altro.immagine_ && tenuta_ == altro.tenuta_ && dimensione_ == altro.dimensione_;
+        return immagine_ == altro.immagine_ && tenuta_ == altro.tenuta_ && dimensione_ == altro.dimensione_ &&
+               ridotta_.cacheKey() == altro.ridotta_.cacheKey();
     return blocchi_ == altro.blocchi_;
 }
 
@@ -317,6 +318,16 @@ int LivelloRiduzione(const QTransform& t, const QRectF& destinazione, const QRec
 void DisegnaLayer(QPainter& grafica, const QRectF& destinazione, const LayerTesto& layer, const QRectF& sorgente,
                   const MatriceColore& matrice) {
     if (layer.InParteSola()) {
+        if (const QImage& ridotta = layer.CopiaRidotta(); !ridotta.isNull()) {
+            const auto p = ParteSulDispositivo(grafica.combinedTransform(), Dispositivo(grafica), destinazione, layer, sorgente);
+            if (!p) return;
+            if (!layer.Tenuta().contains(p->parte)) {
+                const qreal fx = ridotta.width() / qreal(layer.Larghezza()), fy = ridotta.height() / qreal(layer.Altezza());
+                DisegnaConMatrice(grafica, destinazione, ridotta,
+                                  QRectF(sorgente.x() * fx, sorgente.y() * fy, sorgente.width() * fx, sorgente.height() * fy), matrice);
+                return;
+            }
+        }
         // Drawn as the whole would be, into the same rectangle from the same source rectangle,
         // only moved into the part held: no pixel that lands on the device reads beyond it.
         DisegnaConMatrice(grafica, destinazione, layer.PixelTenuti(), sorgente.translated(-QPointF(layer.Tenuta().topLeft())),

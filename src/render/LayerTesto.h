@@ -72,6 +72,11 @@ public:
     // a whole picture); colonne gets the columns of the picture it holds.
     QImage Ridotta(const QRect& parte, int livello, QRect* colonne = nullptr) const;
 
+    // A reduced copy of the whole picture beside the part held: a drawing that reads beyond
+    // that part is drawn from it, scaled to the same rectangle.
+    void ImpostaCopiaRidotta(const QImage& ridotta) { ridotta_ = ridotta; }
+    const QImage& CopiaRidotta() const { return ridotta_; }
+
     // The same picture: the same pixels, or the same partial picture.
     bool operator==(const LayerTesto& altro) const;
 
@@ -83,6 +88,7 @@ private:
     QSize dimensione_;
     QRect tenuta_;
     Disegnatore altrove_;
+    QImage ridotta_;
 };
 
 // DisegnaConMatrice for a layer. A partial layer is drawn only where it lands on the device:

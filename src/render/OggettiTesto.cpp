@@ -369,6 +369,10 @@ struct Ingressi {
     QRect parteLogo;
     // Per line, the part of its layers that some frame shows, when only that part is made.
     std::array<QRect, NumeroRigheTesto> tenuta;
+    // Per line, the scale of the reduced copy of its whole layer the smaller frames take (0: none).
+    std::array<double, NumeroRigheTesto> ridotta{};
+    // The logo for those copies, at the largest of them: read when first asked.
+    std::optional<QImage> logoRidotto;
 };
 
 // Everything a line's layers are drawn from, taken by value when they are made: a partial
@@ -838,7 +842,7 @@ QByteArray ChiaveOmbra(const Ingressi& in, const VoceCacheTesto& voce, int n) {
     const ImpostazioniProgetto& imp = in.imp;
     Chiave k;
     const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
-    k << voce.ChiaveForma << Parziale(voce, tenuta) << tenuta << imp.FontShadowCheck;
+    k << voce.ChiaveForma << Parziale(voce, tenuta) << tenuta << in.ridotta[static_cast<size_t>(n)] << imp.FontShadowCheck;
     if (imp.FontShadowCheck)
         k << imp.FontShadowOffsetX << imp.FontShadowOffsetY << imp.FontShadowSize << in.c.PennaOmbra.color();
     return k.Dati();
@@ -850,8 +854,16 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
     const ContestoRendering& c = in.c;
     Chiave k;
     const QRect& tenuta = in.tenuta[static_cast<size_t>(n)];
-    k << voce.ChiaveForma << Parziale(voce, tenuta) << tenuta << (in.intro == 6) << imp.FontGlowCheck;
-    if (RigaLogo(c.RigheTesto[n])) k << in.logo.cacheKey() << in.parteLogo;
+    k << voce.ChiaveForma << Parziale(voce, tenuta) << tenuta << in.ridotta[static_cast<size_t>(n)] << (in.intro == 6)
+      << imp.FontGlowCheck;
+    if (RigaLogo(c.RigheTesto[n])) {
+        k << in.logo.cacheKey() << in.parteLogo;
+        // The reduced copy's logo, read only when the layer is made again.
+        if (in.ridotta[static_cast<size_t>(n)] > 0) {
+            const QFileInfo info(imp.Logo);
+            k << imp.Logo << info.lastModified() << info.size() << *std::max_element(in.ridotta.begin(), in.ridotta.end());
+        }
+    }
     if (imp.FontGlowCheck) {
         k << imp.FontGlowSize << c.PennaGlow.color() << c.PennelloGlowInterno.color();
         return k.Dati();
@@ -869,8 +881,10 @@ QByteArray ChiaveOggetto(const Ingressi& in, const VoceCacheTesto& voce, int n, 
 const QRect Niente(0, 0, 1, 1);
 
 // The pixels of a logo line's layers (of that size) that some frame of the intro shows, as the
-// intro places them; an invalid rectangle when all of them may show.
-QRect TenutaRiga(const Ingressi& in, int n, QSize layer, const std::function<int()>& primaRigaRiflesso) {
+// intro places them; an invalid rectangle when all of them may show. ridotta gets the scale of
+// the reduced copy the frames left out need (0: none).
+QRect TenutaRiga(const Ingressi& in, int n, QSize layer, const std::function<int()>& primaRigaRiflesso, double& ridotta) {
+    ridotta = 0;
     const ContestoRendering& c = in.c;
     const int W = ImpostazioniGlobali.LarghezzaFrame, H = ImpostazioniGlobali.AltezzaFrame;
     const QRect frame(0, 0, W, H);
@@ -879,8 +893,14 @@ QRect TenutaRiga(const Ingressi& in, int n, QSize layer, const std::function<int
     switch (in.intro) {
     case 1:
     case 10: {
-        DatiIntro1 dati = DatiIntro1DaContesto(c);
-        return ParteMostrataIntro1(dati, n, in.imp.EffettiLensFlareCheck);
+        const DatiIntro1 dati = DatiIntro1DaContesto(c);
+        const ParteScalataIntro1 p = ParteMostrataIntro1Entro(dati, n, in.imp.EffettiLensFlareCheck, LogoPixelPropri);
+        if (p.Ridotta > 0) {
+            // Half the pixels of the part held at most, and no finer than the largest of those frames.
+            const double area = double(layer.width()) * layer.height();
+            ridotta = std::min(p.Ridotta, std::sqrt(double(LogoPixelPropri) / 2 / area));
+        }
+        return p.Propria;
     }
     case 6:
     case 7:
@@ -1005,6 +1025,64 @@ LayerTesto OggettoInParte(StileRiga stile, float limite, const QRect& tenuta, co
     });
 }
 
+// The logo at scala of its own size (at least a pixel each way), decoded as small as that
+// allows and scaled by exact code of ours; null when it cannot be read.
+QImage LeggiLogoRidotto(const QString& file, QSize propria, double scala) {
+    const QSize dimensione(std::max(1, int(std::ceil(propria.width() * scala))), std::max(1, int(std::ceil(propria.height() * scala))));
+    OpzioniLettura opzioni;
+    opzioni.Copertura = dimensione;
+    ImmagineLetta letta = LeggiImmagine(FileRegolare::Apri(file), opzioni);
+    if (!letta.Letta() || letta.Immagine.isNull()) return {};
+    QImage img = std::move(letta.Immagine);
+    img.convertTo(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (img.size() == dimensione) return img;
+    const QImage vista = img.format() != QImage::Format_RGB32
+                             ? img
+                             : QImage(img.constBits(), img.width(), img.height(), img.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    return ScalaAltaQualita(vista, dimensione);
+}
+
+// A copy of a logo line's whole layer (its shadow when ombra) at scala of its size, for the
+// frames that draw it that small or smaller: the strokes of the shadow and the glow drawn as
+// pens around the outline, the logo from logoRidotto.
+QImage LayerRidotto(const StileRiga& s, double scala, bool ombra, const QImage& logoRidotto) {
+    const QSize dimensione(std::max(1, int(std::ceil(s.dimensione.width() * scala))),
+                           std::max(1, int(std::ceil(s.dimensione.height() * scala))));
+    QImage layer = NuovoLayer({0, 0, dimensione.width(), dimensione.height()});
+    if (layer.isNull()) return layer;
+    QPainter p(&layer);
+    ImpostaModiGrafica(p);
+    p.scale(qreal(dimensione.width()) / s.dimensione.width(), qreal(dimensione.height()) / s.dimensione.height());
+    const auto pila = [&p](const QPainterPath& percorso, const QColor& colore, int strati) {
+        p.setBrush(Qt::NoBrush);
+        for (int w = 1; w < strati; ++w) {
+            p.setPen(PennaTonda(QPen(colore), w));
+            p.drawPath(percorso);
+        }
+    };
+    if (ombra) {
+        const QPainterPath percorso = s.percorso.translated(s.spostamentoOmbra);
+        pila(percorso, s.coloreOmbra, s.pilaOmbra);
+        p.fillPath(percorso, Qt::black);
+        return layer;
+    }
+    if (!logoRidotto.isNull()) p.drawImage(s.postoLogo, logoRidotto, QRectF(logoRidotto.rect()));
+    if (s.glow) {
+        pila(s.percorso, s.coloreGlow, s.glowSize);
+        return layer;
+    }
+    p.setBrush(Qt::NoBrush);
+    if (s.outline2) {
+        p.setPen(s.penna2);
+        p.drawPath(s.percorso);
+    }
+    if (s.outline1) {
+        p.setPen(s.penna1);
+        p.drawPath(s.percorso);
+    }
+    return layer;
+}
+
 // The first visible row of the reflection of line n's whole layer (99999 when none), found
 // from its top rows alone, drawn for it; kept while the line, its style and its logo file stay.
 int PrimaRigaRiflessoLogo(const Ingressi& in, VoceCacheTesto& voce, int n, float limite) {
@@ -1032,7 +1110,7 @@ void CreaOggettiTesto(ContestoRendering& c) {
     c.RigheTesto = {imp.Testo1, imp.Testo2, imp.Testo3, imp.Testo.join(QStringLiteral("\r\n"))};
     for (const QString& nota : TagliaRigheLunghe(c.RigheTesto, c.RigheTagliateSegnalate)) c.Host.SegnalaAvviso(nota);
 
-    Ingressi in{imp, c, FontTesto(imp), {}, imp.IntroLista.Voce(), {}, 0, 0, 0, 0, {}, {}, {}};
+    Ingressi in{imp, c, FontTesto(imp), {}, imp.IntroLista.Voce(), {}, 0, 0, 0, 0, {}, {}, {}, {}, {}};
     in.descrizioneFont = in.font.toString();
     const QSize margini = MarginiLayer(imp);
     in.mx = margini.width();
@@ -1048,6 +1126,7 @@ void CreaOggettiTesto(ContestoRendering& c) {
         for (int n = 0; n < NumeroRigheTesto; ++n) {
             VoceCacheTesto& voce = c.CacheLayer.Righe[static_cast<size_t>(n)];
             in.tenuta[static_cast<size_t>(n)] = QRect();
+            in.ridotta[static_cast<size_t>(n)] = 0;
             if (c.RigheTesto[static_cast<size_t>(n)].isEmpty()) {
                 c.GeometriaOggetti[static_cast<size_t>(n)] = {};
                 continue;
@@ -1062,7 +1141,8 @@ void CreaOggettiTesto(ContestoRendering& c) {
             if (!RigaLogo(c.RigheTesto[static_cast<size_t>(n)]) || (g.Larghezza <= W && g.Altezza <= H)) continue;
             const QSize layer(g.Larghezza, g.Altezza);
             VoceCacheTesto& voce = c.CacheLayer.Righe[static_cast<size_t>(n)];
-            QRect tenuta = TenutaRiga(in, n, layer, [&] { return PrimaRigaRiflessoLogo(in, voce, n, limite); });
+            QRect tenuta = TenutaRiga(in, n, layer, [&] { return PrimaRigaRiflessoLogo(in, voce, n, limite); },
+                                      in.ridotta[static_cast<size_t>(n)]);
             // Smoothed from the whole logo onto pixels of the layer's own coordinates: Qt rounds a
             // clear pixel's enlargement as the whole layer's drawing does only so.
             if (ancorata && tenuta.isValid() && !tenuta.isEmpty()) tenuta = QRect(QPoint(0, 0), tenuta.bottomRight());
@@ -1101,6 +1181,14 @@ void CreaOggettiTesto(ContestoRendering& c) {
     }
     geometrie();
     in.parteLogo = in.logo.isNull() ? QRect() : ancorata ? QRect(QPoint(0, 0), in.logoPropria) : ParteLogo(in);
+    // Read even when the frames at its own size show none of the logo.
+    const auto logoRidotto = [&]() -> const QImage& {
+        if (!in.logoRidotto) {
+            const double ridotta = *std::max_element(in.ridotta.begin(), in.ridotta.end());
+            in.logoRidotto = ridotta > 0 && !in.logoPropria.isEmpty() ? LeggiLogoRidotto(imp.Logo, in.logoPropria, ridotta) : QImage();
+        }
+        return *in.logoRidotto;
+    };
 
     static_assert(std::tuple_size_v<decltype(c.CacheLayer.Righe)> == NumeroRigheTesto);
     for (int n = 0; n < NumeroRigheTesto; ++n) {
@@ -1152,9 +1240,13 @@ void CreaOggettiTesto(ContestoRendering& c) {
             const std::vector<QPainterPath> pezzi =
                 stile.ombra ? PezziSeparati(stile.percorso.translated(stile.spostamentoOmbra), 2) : std::vector<QPainterPath>();
             // Only intros 1 and 10 draw the shadow layers: the others' frames show none of it.
-            const QRect parteOmbra = inParte && in.intro != 1 && in.intro != 10 ? Niente : parte;
+            // Nor does a shadow that is not drawn.
+            const bool vuota = !stile.ombra || stile.percorso.isEmpty();
+            const QRect parteOmbra = inParte && ((in.intro != 1 && in.intro != 10) || vuota) ? Niente : parte;
             const QImage disegno = DisegnaOmbra(stile, campo, pezzi, parteOmbra);
-            const LayerTesto layer = inParte ? OmbraInParte(stile, limite, parteOmbra, disegno) : LayerTesto(disegno);
+            LayerTesto layer = inParte ? OmbraInParte(stile, limite, parteOmbra, disegno) : LayerTesto(disegno);
+            if (in.ridotta[static_cast<size_t>(n)] > 0 && !vuota)
+                layer.ImpostaCopiaRidotta(LayerRidotto(stile, in.ridotta[static_cast<size_t>(n)], true, {}));
             AggiornaFile(c, layer, c.LayerOmbra[n], voce.FileOmbra, NomiRendering::LayerOmbra, n + 1);
             c.LayerOmbra[n] = layer;
             voce.ChiaveOmbra = ombra;
@@ -1179,8 +1271,10 @@ void CreaOggettiTesto(ContestoRendering& c) {
                 CreaOggetto(stile, c, voce, campo, disegno);
                 voce.ChiaveLucido = parti;
             }
-            const LayerTesto layer =
+            LayerTesto layer =
                 inParte ? OggettoInParte(stile, limite, parte, disegno, lucido ? rigaLucido() : QImage()) : LayerTesto(disegno);
+            if (in.ridotta[static_cast<size_t>(n)] > 0)
+                layer.ImpostaCopiaRidotta(LayerRidotto(stile, in.ridotta[static_cast<size_t>(n)], false, logoRidotto()));
             AggiornaFile(c, layer, c.LayerOggetto[n], voce.FileOggetto, NomiRendering::LayerOggetto, n + 1);
             if (!(layer == c.LayerOggetto[n])) ++c.CacheLayer.Generazione;
             c.LayerOggetto[n] = layer;

@@ -26,6 +26,13 @@ std::vector<QPainterPath> PezziSeparati(const QPainterPath& percorso, qreal dist
 // whole, as tests hold the part to.
 inline bool LogoLayerIntero = false;
 
+// The pixels of its own size that a logo line's layer holds for intros 1 and 10 in kind 8, which
+// shrink it towards nothing: within them the frames are those of the whole layer; a layer whose
+// frames need more holds that many for the frames drawn largest, and a copy of the whole layer
+// of half as many pixels for the others. 4096 x 3072: a 12 MP photo with its margins, and every
+// logo up to 4K, still draw exactly. Tests lower it.
+inline qint64 LogoPixelPropri = 4096LL * 3072;
+
 // Sets RigheTesto, GeometriaOggetti and the layer pictures: kept ones where their inputs are
 // unchanged, drawn anew (and their files queued for writing) where they changed.
 void CreaOggettiTesto(ContestoRendering& contesto);

@@ -481,3 +481,131 @@ TEST(LogoFoto, IntroNineFindsALargeLogosReflectionWithinAFewColumnsAtATime) {
     // The whole layer squeezed at once would take 256 MB.
     EXPECT_LT(crescita, 180LL << 20);
 }
+
+namespace {
+
+// Colours that change slowly across the picture: a smaller copy of it loses nothing.
+void RigaLiscia(int w, int h, int y, uchar* rgb) {
+    for (int x = 0; x < w; ++x) {
+        rgb[size_t(x) * 3] = uchar(x * 255 / w);
+        rgb[size_t(x) * 3 + 1] = uchar(y * 255 / h);
+        rgb[size_t(x) * 3 + 2] = uchar(128 + (x + y) * 100 / (w + h));
+    }
+}
+
+// The largest difference of a colour channel between two frames.
+int DifferenzaMassima(const QImage& a, const QImage& b) {
+    int massima = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            massima = std::max(massima, d);
+        }
+    return massima;
+}
+
+}  // namespace
+
+// Kind 8 shrinks a logo line's layer towards nothing, so its frames together show all of a layer
+// far larger than the frame. Past the bound the line holds at its own size only the part of the
+// frames drawn largest, and a reduced copy of the whole layer for the others: the frames drawn
+// at its own size are the whole layer's to the byte, the shrunk ones differ from it by little,
+// with and without the style button. Below the bound all of it is held, as before.
+TEST(LogoFoto, KindEightHoldsALogoPastTheBoundAsAPartAndAReducedCopy) {
+    CasaTemporanea casa;
+    const QString foto = casa.Sotto(QStringLiteral("liscia.jpg"));
+    ASSERT_TRUE(bombe::ScriviJpegDaRighe(foto, 2400, 1400, 3, JCS_RGB, 95, [](int y, uchar* riga) { RigaLiscia(2400, 1400, y, riga); }));
+    const qint64 limite = LogoPixelPropri;
+    struct Ripristina {
+        qint64 valore;
+        ~Ripristina() { LogoPixelPropri = valore; }
+    } ripristina{limite};
+    // Bounds past the whole layer (about 3.5 MP): one that holds frame 40's part at its own
+    // size, and one below a frame's worth, which the frames drawn at its own size still get.
+    const struct {
+        qint64 pixel;
+        int primoEsatto;  // the first frame of the zoom drawn from the part held
+    } limiti[] = {{2500000, 40}, {1000000, 50}};
+    constexpr qint64 Frame1080 = 2300000;  // a frame's worth with the smoothing's margin
+    // The preview, the run's frame 0, the zoom, the hold and the fade after 3N/4.
+    const int tempi[] = {-1, 0, 10, 20, 30, 40, 50, 100, 149, 150, 151, 199};
+    struct Frame {
+        std::vector<QImage> immagini;
+        QRect tenuta;
+        QSize ridotta;
+        QRect tenutaOmbra;
+        bool inParte = false;
+        bool tenuto = false;  // a second run's frame 0 keeps the layer made for the first
+    };
+    const auto esegui = [&](int intro, StileLogoRiga stile, bool intero, qint64 pixel) {
+        LogoLayerIntero = intero;
+        LogoPixelPropri = pixel;
+        BancoIntro b(intro);
+        b.imp.Testo1 = QStringLiteral("#LOGO");
+        b.imp.Logo = foto;
+        b.imp.Intro1Lista = 8;
+        b.imp.LogoStyle1 = stile == StileLogoRiga::Nessuno ? 0 : 1;
+        b.imp.FontShadowCheck = stile != StileLogoRiga::Nessuno;
+        b.imp.FontOutline1Check = b.imp.FontOutline2Check = stile == StileLogoRiga::Contorni;
+        b.imp.FontGlowCheck = stile == StileLogoRiga::Glow;
+        b.imp.FontGlowSize = 12;
+        Frame f;
+        for (int t : tempi) {
+            f.immagini.push_back(b.Frame(static_cast<float>(std::max(t, 0)), t >= 0));
+            if (t != 0) continue;
+            const LayerTesto& layer = b.contesto.LayerOggetto[0];
+            f.inParte = layer.InParteSola();
+            f.tenuta = layer.Tenuta();
+            f.ridotta = layer.CopiaRidotta().size();
+            f.tenutaOmbra = b.contesto.LayerOmbra[0].Tenuta();
+        }
+        const LayerTesto primo = b.contesto.LayerOggetto[0];
+        b.Frame(0, true);
+        f.tenuto = b.contesto.LayerOggetto[0] == primo;
+        LogoLayerIntero = false;
+        LogoPixelPropri = limite;
+        return f;
+    };
+    for (const int intro : {1, 10}) {
+        for (const StileLogoRiga stile : {StileLogoRiga::Nessuno, StileLogoRiga::Contorni, StileLogoRiga::Glow}) {
+            SCOPED_TRACE(testing::Message() << "intro " << intro << " style " << static_cast<int>(stile));
+            const Frame attesi = esegui(intro, stile, true, limite);
+            for (const auto& l : limiti) {
+            SCOPED_TRACE(testing::Message() << "bound " << l.pixel);
+            const Frame entro = esegui(intro, stile, false, l.pixel);
+            ASSERT_TRUE(entro.inParte);
+            EXPECT_LE(qint64(entro.tenuta.width()) * entro.tenuta.height(), std::max(l.pixel, Frame1080));
+            ASSERT_FALSE(entro.ridotta.isEmpty());
+            EXPECT_TRUE(entro.tenuto);
+            EXPECT_LE(qint64(entro.ridotta.width()) * entro.ridotta.height(), l.pixel / 2 + 4000);
+            // A shadow that is not drawn holds nothing.
+            if (stile == StileLogoRiga::Nessuno) {
+                EXPECT_EQ(entro.tenutaOmbra, QRect(0, 0, 1, 1));
+            }
+            for (size_t i = 0; i < std::size(tempi); ++i) {
+                const int t = tempi[i];
+                // From the part held: the preview, the run's frame 0 (no text), frame 40 when shrunk
+                // little enough for the part within the bound, the hold at a scale a hair above 1
+                // and the fade after 3N/4.
+                if (t < 10 || t >= l.primoEsatto) {
+                    EXPECT_EQ(PixelDiversi(entro.immagini[i], attesi.immagini[i], attesi.immagini[i].rect(), 0), 0) << "frame " << t;
+                } else {
+                    // Shrunk from the reduced copy: the photo's colours as the whole layer's; its
+                    // edges and pixel-wide outlines are sampled otherwise by a smaller drawing.
+                    const QRect mezzo(810, 460, 300, 160);  // within the photo from frame 10 on
+                    EXPECT_LE(DifferenzaMassima(entro.immagini[i].copy(mezzo), attesi.immagini[i].copy(mezzo)), 6) << "frame " << t;
+                    // A frame's 2 MP: the photo's rim and outlines, a few pixels wide, are under 3% of it.
+                    const QImage& e = entro.immagini[i];
+                    EXPECT_LE(PixelDiversi(e, attesi.immagini[i], e.rect(), 8), e.width() * e.height() * 3 / 100) << "frame " << t;
+                }
+            }
+            }
+            // Within the bound, which a logo of this size is, it is held whole and draws exactly.
+            const Frame solito = esegui(intro, stile, false, limite);
+            EXPECT_TRUE(solito.ridotta.isEmpty());
+            for (size_t i = 0; i < std::size(tempi); ++i)
+                EXPECT_EQ(PixelDiversi(solito.immagini[i], attesi.immagini[i], attesi.immagini[i].rect(), 0), 0) << "frame " << tempi[i];
+        }
+    }
+}
