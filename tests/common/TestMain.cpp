@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -33,6 +34,14 @@ public:
     void SetUp() override { ::unsetenv("TEST_PREMATURE_EXIT_FILE"); }
 };
 
+// A run of the whole program whose window closed last posts a Quit that its loop, ended by the
+// program itself, may never take; taken later, outside any application loop, it would end the
+// loop of every dialog opened after it at once. No test starts with another's Quit.
+class SenzaQuitRimasti : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { QCoreApplication::removePostedEvents(qApp, QEvent::Quit); }
+};
+
 int main(int argc, char** argv) {
     QTemporaryDir casa;
     if (!casa.isValid()) return 1;
@@ -56,5 +65,6 @@ int main(int argc, char** argv) {
     QApplication applicazione(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new SenzaFileUscitaPrematura);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SenzaQuitRimasti);
     return RUN_ALL_TESTS();
 }
